@@ -1,5 +1,7 @@
 #include "billing/Bills.h"
 
+#include "foundation/FieldRange.h"
+
 #include "foundation/Setupdata.h"
 #include "foundation/Indexer.h"
 #include "foundation/Required.h"
@@ -48,13 +50,13 @@ bool isEmpty(const Recordset &rows)
 void declareBillFields(Indexer &builder)
 {
     builder.createKey(QStringLiteral("BillKey"));
-    builder.createLong(QStringLiteral("KidKey"), FieldCaption::none("the swimmer picked from a list"));
-    builder.createLong(QStringLiteral("BillType"), "fee type");
-    builder.createDateField(QStringLiteral("Postdate"), "post date");
+    builder.createLong(QStringLiteral("KidKey"), FieldCaption::none("the swimmer picked from a list"), FieldRange::RowKey);
+    builder.createLong(QStringLiteral("BillType"), "fee type", FieldRange::RowKey);
+    builder.createDay(QStringLiteral("Postdate"), "post date");
     builder.createField(FieldDef{.name = QStringLiteral("Desc"), .type = FieldType::Text, .size = 50}, "description");
-    builder.createCurrency(QStringLiteral("BillAmt"), "bill amount");
-    builder.createLong(QStringLiteral("PayType"), "payment method");
-    builder.createLong(QStringLiteral("MeetKey"), FieldCaption::none("the meet billed"));
+    builder.createField(FieldDef{.name = QStringLiteral("BillAmt"), .type = FieldType::Currency, .kind = FieldKind::Cents}, "bill amount");
+    builder.createLong(QStringLiteral("PayType"), "payment method", FieldRange::RowKey);
+    builder.createLong(QStringLiteral("MeetKey"), FieldCaption::none("the meet billed"), FieldRange::RowKey);
 }
 
 void declarePayMethodFields(Indexer &builder)

@@ -1,5 +1,7 @@
 #include "billing/feetype.h"
 
+#include "foundation/FieldRange.h"
+
 #include "platform/db/Currency.h"
 #include "foundation/Indexer.h"
 #include "foundation/Required.h"
@@ -29,14 +31,14 @@ QList<qint32> keysOf(Database &db, const QString &table)
 void declareFeeFields(Indexer &builder)
 {
     builder.createKey(KeyField);
-    builder.createField(FieldDef{.name = NameField, .type = FieldType::Text, .size = DefaultTextSize, .kind = FieldKind::Name}, "fee type");
+    builder.createField(FieldDef{.name = NameField, .type = FieldType::Text, .size = DefaultTextSize, .kind = FieldKind::RequiredName}, "fee type");
 }
 
 void declareSquadFeeFields(Indexer &builder)
 {
     builder.createKey(QStringLiteral("SqFeeKey"));
-    builder.createLong(QStringLiteral("FeeKey"), FieldCaption::none("one row per squad and fee, made by the program"));
-    builder.createLong(QStringLiteral("Squadkey"), FieldCaption::none("one row per squad and fee, made by the program"));
+    builder.createLong(QStringLiteral("FeeKey"), FieldCaption::none("one row per squad and fee, made by the program"), FieldRange::RowKey);
+    builder.createLong(QStringLiteral("Squadkey"), FieldCaption::none("one row per squad and fee, made by the program"), FieldRange::RowKey);
     builder.createCurrency(QStringLiteral("SqFeeAmt"), "bill amount");
 }
 

@@ -196,11 +196,11 @@ void MeetEntryBuild::createStrokeTimeTable(Database &db)
     table.makeTable(db, name);
     table.createKey(QStringLiteral("tskey"));
     const FieldCaption working = FieldCaption::none("a working table the entry build alone fills");
-    table.createLong(QStringLiteral("kidkey"), working);
+    table.createLong(QStringLiteral("kidkey"), working, FieldRange::RowKey);
     table.createLong(QStringLiteral("strokeKey"), working, FieldRange::StrokeKey);
     table.createInteger(QStringLiteral("Distance"), working, FieldRange::EventDistance);
     table.createTime(QStringLiteral("SwimTime"), working);
-    table.createLong(QStringLiteral("Meetkey"), working);
+    table.createLong(QStringLiteral("Meetkey"), working, FieldRange::RowKey);
     table.makeIndex(QStringLiteral("Tskey"), 1);
     table.addTable();
 }

@@ -21,6 +21,7 @@ const FieldRange FieldRange::RelayTime{"relay time", Kind::Time, 0, 10000};
 const FieldRange FieldRange::EntryTime{"entry time", Kind::Time, 0, 30000};
 const FieldRange FieldRange::EventAge{"swimmer's age", Kind::Whole, 0, 120};
 const FieldRange FieldRange::EventDistance{"distance", Kind::Whole, 0, 32767};
+const FieldRange FieldRange::SwimDistance{"distance", Kind::Whole, 1, 32767};
 const FieldRange FieldRange::SeniorMinage{"senior minimum age", Kind::Whole, 0, 120};
 const FieldRange FieldRange::LeftMargin{"left margin in inches", Kind::Decimal, 0, 3};
 const FieldRange FieldRange::NameColumnWidth{"name column width in inches", Kind::Decimal, 1, 4};
@@ -29,13 +30,14 @@ const FieldRange FieldRange::ConversionFactor{"conversion factor", Kind::Decimal
 const FieldRange FieldRange::CourseKey{"course", Kind::Whole, 1, 3};
 const FieldRange FieldRange::StrokeKey{"stroke", Kind::Whole, 1, 8};
 const FieldRange FieldRange::KidKey{"kid key", Kind::Whole, 0, std::numeric_limits<qint32>::max()};
+const FieldRange FieldRange::RowKey{"key", Kind::Whole, 0, std::numeric_limits<qint32>::max()};
 
-const std::array<const FieldRange *, 19> &FieldRange::declared()
+const std::array<const FieldRange *, 21> &FieldRange::declared()
 {
-    static const std::array<const FieldRange *, 19> fields{
+    static const std::array<const FieldRange *, 21> fields{
         &DivideLimit, &Age25s,   &Place,        &Points,       &SplitCount, &RelayLeg,        &CutTime,  &RelayTime,
         &EntryTime,   &EventAge, &EventDistance, &SeniorMinage, &LeftMargin, &NameColumnWidth, &FontSize, &ConversionFactor,
-        &KidKey,      &CourseKey, &StrokeKey};
+        &KidKey,      &CourseKey, &StrokeKey,    &SwimDistance, &RowKey};
     return fields;
 }
 

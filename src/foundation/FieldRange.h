@@ -75,6 +75,8 @@ public:
     static const FieldRange EventAge;
     // An event's distance: the editor saves one typed without a distance as 0.
     static const FieldRange EventDistance;
+    // The distance of a swim or a standard: never 0.
+    static const FieldRange SwimDistance;
     // [Team] SeniorMinage of Valin6.ini: the youngest age of senior events.
     static const FieldRange SeniorMinage;
     // [Printer] LeftMargin and NameColumnWidth of Valin6.ini, in inches, and
@@ -94,9 +96,12 @@ public:
     // A swimmer's key in the program's own files (squad entry files,
     // relays.ini): a whole number of 0 or more.
     static const FieldRange KidKey;
+    // A stored row's key in another row (a swim's swimmer, a bill's fee
+    // type): 0 or more, 0 for none.
+    static const FieldRange RowKey;
 
     // Every field declared here, so that a check reaches each one.
-    static const std::array<const FieldRange *, 19> &declared();
+    static const std::array<const FieldRange *, 21> &declared();
     bool isWhole() const { return m_kind == Kind::Whole; }
     bool isTime() const { return m_kind == Kind::Time; }
 

@@ -75,8 +75,8 @@ void Indexer::giveCaption(const FieldDef &field)
     // A caption or kind the file has is not written again.
     if (!field.caption.isEmpty() && stored.caption != field.caption)
         database().setCaption(m_def.name, field.name, field.caption);
-    if (stored.kind != field.kind || stored.range != field.range)
-        database().setKind(m_def.name, field.name, field.kind, field.range);
+    if (stored.kind != field.kind || stored.range != field.range || stored.takesAnyBecause != field.takesAnyBecause)
+        database().setKind({}, m_def.name, field);
 }
 
 void Indexer::createKey(const QString &name)
@@ -134,6 +134,21 @@ void Indexer::createLong(const QString &name, FieldCaption caption, const FieldR
     createField(FieldDef{.name = name, .type = FieldType::Long, .range = wholeRange(range)}, caption);
 }
 
+void Indexer::createInteger(const QString &name, FieldCaption caption, TakesAny any)
+{
+    createField(FieldDef{.name = name, .type = FieldType::Integer, .takesAnyBecause = any.why()}, caption);
+}
+
+void Indexer::createLong(const QString &name, FieldCaption caption, TakesAny any)
+{
+    createField(FieldDef{.name = name, .type = FieldType::Long, .takesAnyBecause = any.why()}, caption);
+}
+
+void Indexer::createSingle(const QString &name, FieldCaption caption, TakesAny any)
+{
+    createField(FieldDef{.name = name, .type = FieldType::Single, .takesAnyBecause = any.why()}, caption);
+}
+
 void Indexer::createTime(const QString &name, FieldCaption caption)
 {
     createField(FieldDef{.name = name, .type = FieldType::Single, .kind = FieldKind::SwimTime}, caption);
@@ -148,6 +163,18 @@ void Indexer::createName(const QString &name, qint16 size, FieldCaption caption)
 {
     createField(FieldDef{.name = name, .type = FieldType::Text, .size = size, .defaultValue = QStringLiteral(""),
                          .allowZeroLength = true, .kind = FieldKind::Name},
+                caption);
+}
+
+void Indexer::createDay(const QString &name, FieldCaption caption)
+{
+    createField(FieldDef{.name = name, .type = FieldType::Date, .kind = FieldKind::Day}, caption);
+}
+
+void Indexer::createRequiredName(const QString &name, qint16 size, FieldCaption caption)
+{
+    createField(FieldDef{.name = name, .type = FieldType::Text, .size = size, .defaultValue = QStringLiteral(""),
+                         .allowZeroLength = true, .kind = FieldKind::RequiredName},
                 caption);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/FieldCaption.h"
+#include "foundation/TakesAny.h"
 #include "platform/db/TableDef.h"
 
 #include <QString>
@@ -53,6 +54,10 @@ public:
     // a course, a stroke, a distance).
     void createInteger(const QString &name, FieldCaption caption, const FieldRange &range);
     void createLong(const QString &name, FieldCaption caption, const FieldRange &range);
+    // A field that takes any value of its type, saying why.
+    void createInteger(const QString &name, FieldCaption caption, TakesAny any);
+    void createLong(const QString &name, FieldCaption caption, TakesAny any);
+    void createSingle(const QString &name, FieldCaption caption, TakesAny any);
     // Fields of a kind (FieldKind), held by the engine and the layer on
     // every write: a swim time (a Single), a date from 1900 to today, a
     // name (a text as createText makes it, without blanks at its ends or
@@ -60,6 +65,10 @@ public:
     void createTime(const QString &name, FieldCaption caption);
     void createPastDate(const QString &name, FieldCaption caption);
     void createName(const QString &name, qint16 size, FieldCaption caption);
+    // A date from 1900 to 2099 (a meet's, a bill's), and a name that is
+    // never empty (the program needs it to tell one row from another).
+    void createDay(const QString &name, FieldCaption caption);
+    void createRequiredName(const QString &name, qint16 size, FieldCaption caption);
     // A field of any other definition (a text without a default).
     void createField(FieldDef field, FieldCaption caption);
 

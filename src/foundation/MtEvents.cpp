@@ -12,14 +12,14 @@ namespace {
 void declareMeetEventFields(Indexer &builder)
 {
     builder.createKey(QStringLiteral("MtEventKey"));
-    builder.createInteger(QStringLiteral("EventNum"), "event number");
+    builder.createInteger(QStringLiteral("EventNum"), "event number", "nothing fills the table: a meet's events live in its meet file");
     builder.createText(QStringLiteral("EventString"), 10, "event");
     builder.createText(QStringLiteral("Sex"), 1, "sex");
     builder.createInteger(QStringLiteral("Minage"), "minimum age", FieldRange::EventAge);
     builder.createInteger(QStringLiteral("Maxage"), "maximum age", FieldRange::EventAge);
-    builder.createLong(QStringLiteral("MeetKey"), FieldCaption::none("the meet the event is read into"));
-    builder.createLong(QStringLiteral("KidKey"), FieldCaption::none("no window or reader writes it"));
-    builder.createLong(QStringLiteral("EvType"), "event type");
+    builder.createLong(QStringLiteral("MeetKey"), FieldCaption::none("the meet the event is read into"), FieldRange::RowKey);
+    builder.createLong(QStringLiteral("KidKey"), FieldCaption::none("no window or reader writes it"), FieldRange::RowKey);
+    builder.createLong(QStringLiteral("EvType"), "event type", "nothing fills the table: a meet's events live in its meet file");
     builder.createLong(QStringLiteral("StrokeKey"), "stroke", FieldRange::StrokeKey);
     builder.createLong(QStringLiteral("CourseKey"), "course", FieldRange::CourseKey);
     builder.createInteger(QStringLiteral("Dist"), "distance", FieldRange::EventDistance);

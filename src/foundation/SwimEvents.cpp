@@ -17,20 +17,20 @@ void declareSwimFields(Indexer &builder)
 {
     builder.createKey(QStringLiteral("eventKey"));
     builder.createLong(QStringLiteral("strokeKey"), "stroke", FieldRange::StrokeKey);
-    builder.createInteger(QStringLiteral("Distance"), "distance", FieldRange::EventDistance);
+    builder.createInteger(QStringLiteral("Distance"), "distance", FieldRange::SwimDistance);
     builder.createTime(QStringLiteral("swimtime"), "time");
     builder.createLong(QStringLiteral("courseKey"), "course", FieldRange::CourseKey);
-    builder.createLong(QStringLiteral("meetKey"), FieldCaption::none("the meet the swim is stored under"));
-    builder.createLong(QStringLiteral("kidKey"), FieldCaption::none("the swimmer the swim is stored under"));
-    builder.createLong(QStringLiteral("swimTypeKey"), "swim type");
+    builder.createLong(QStringLiteral("meetKey"), FieldCaption::none("the meet the swim is stored under"), FieldRange::RowKey);
+    builder.createLong(QStringLiteral("kidKey"), FieldCaption::none("the swimmer the swim is stored under"), FieldRange::RowKey);
+    builder.createLong(QStringLiteral("swimTypeKey"), "swim type", "a code the imports set and nothing selects on");
     builder.createBoolean(QStringLiteral("attached"), "attached");
-    builder.createLong(QStringLiteral("SplitEventKey"), FieldCaption::none("the swim a split belongs to, set by the results reader"));
+    builder.createLong(QStringLiteral("SplitEventKey"), FieldCaption::none("the swim a split belongs to, set by the results reader"), "the results readers mark a swim with 0 or -1");
 }
 
 void declareSwimFields62(Indexer &builder)
 {
-    builder.createInteger(QStringLiteral("Place"), "place");
-    builder.createSingle(QStringLiteral("Points"), "points");
+    builder.createInteger(QStringLiteral("Place"), "place", FieldRange::Place);
+    builder.createSingle(QStringLiteral("Points"), "points", "points as the results file scores them");
 }
 
 } // namespace

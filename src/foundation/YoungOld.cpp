@@ -1,5 +1,7 @@
 #include "foundation/YoungOld.h"
 
+#include "foundation/FieldRange.h"
+
 #include "foundation/Indexer.h"
 #include "foundation/TableAccess.h"
 #include "platform/db/Database.h"
@@ -35,8 +37,8 @@ void YoungOld::createTable()
     builder.makeTable(db, getTableName());
     builder.createKey(QStringLiteral("AgeKey"));
     const FieldCaption fixed = FieldCaption::none("fixed rows written when the file is made");
-    builder.createLong(QStringLiteral("StrokeKey"), fixed);
-    builder.createInteger(QStringLiteral("Distance"), fixed);
+    builder.createLong(QStringLiteral("StrokeKey"), fixed, FieldRange::StrokeKey);
+    builder.createInteger(QStringLiteral("Distance"), fixed, FieldRange::EventDistance);
     builder.createBoolean(QStringLiteral("Young"), fixed);
     builder.createBoolean(QStringLiteral("Old"), fixed);
     builder.makeIndex(QStringLiteral("ageKey"), true);

@@ -36,18 +36,26 @@ void makeKeyedNameTable(Database &db, const char *table, const char *key, const 
     builder.addTable();
 }
 
+// The fields of the Times table after its key: a file made by an earlier
+// release gets their kinds when opened.
+void declareTimesFields(Indexer &builder)
+{
+    for (const char *field : {"Minage", "Maxage"})
+        builder.createInteger(QString::fromLatin1(field), StandardsField, FieldRange::EventAge);
+    builder.createText(QStringLiteral("Sex"), 1, StandardsField);
+    builder.createInteger(QStringLiteral("Distance"), StandardsField, FieldRange::EventDistance);
+    builder.createInteger(QStringLiteral("CourseKey"), StandardsField, FieldRange::CourseKey);
+    builder.createInteger(QStringLiteral("StrokeKey"), StandardsField, FieldRange::StrokeKey);
+    builder.createSingle(QStringLiteral("Time"), StandardsField, "a standards file's times as its maker wrote them");
+    builder.createInteger(QStringLiteral("ClassKey"), StandardsField, FieldRange::RowKey);
+}
+
 void makeTimesTable(Database &db)
 {
     Indexer builder;
     builder.makeTable(db, QStringLiteral("Times"));
     builder.createKey(QStringLiteral("TimeKey"));
-    for (const char *field : {"Minage", "Maxage"})
-        builder.createInteger(QString::fromLatin1(field), StandardsField);
-    builder.createText(QStringLiteral("Sex"), 1, StandardsField);
-    for (const char *field : {"Distance", "CourseKey", "StrokeKey"})
-        builder.createInteger(QString::fromLatin1(field), StandardsField);
-    builder.createSingle(QStringLiteral("Time"), StandardsField);
-    builder.createInteger(QStringLiteral("ClassKey"), StandardsField);
+    declareTimesFields(builder);
     builder.makeIndex(QStringLiteral("Timekey"), 1);
     for (const char *index : {"Minage", "Maxage", "CourseKey", "classkey"})
         builder.makeIndex(QString::fromLatin1(index), 0);
@@ -123,6 +131,7 @@ Database *TimeStandards::createDb(const QString &path)
         return nullptr;
     auto db = std::make_unique<Database>();
     db->create(path);
+    Indexer::giveCaptions(*db, QStringLiteral("Times"), declareTimesFields);
     m_db = std::move(db);
     m_loaded = false;
     createTables();
@@ -159,6 +168,7 @@ void TimeStandards::setFile(const QString &path)
     if (const QString missing = missingColumn(*db); !missing.isEmpty())
         throw DbError(DbError::NotFromDao, QStringLiteral("%1 is not a time-standards file (it has no column %2)")
                           .arg(QFileInfo(path).fileName(), missing));
+    Indexer::giveCaptions(*db, QStringLiteral("Times"), declareTimesFields);
     m_db = std::move(db);
     m_loaded = false;
     m_standards.clear();

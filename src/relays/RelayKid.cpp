@@ -1,5 +1,7 @@
 #include "relays/RelayKid.h"
 
+#include "foundation/FieldRange.h"
+
 #include "foundation/Indexer.h"
 #include "foundation/TableAccess.h"
 #include "platform/db/Database.h"
@@ -10,10 +12,10 @@ namespace {
 void declareRelayLegFields(Indexer &builder)
 {
     builder.createKey(QStringLiteral("relayKidKey"));
-    builder.createLong(QStringLiteral("Eventkey"), FieldCaption::none("the relay the leg belongs to"));
-    builder.createLong(QStringLiteral("KidKey"), FieldCaption::none("the swimmer picked from a list"));
+    builder.createLong(QStringLiteral("Eventkey"), FieldCaption::none("the relay the leg belongs to"), FieldRange::RowKey);
+    builder.createLong(QStringLiteral("KidKey"), FieldCaption::none("the swimmer picked from a list"), FieldRange::RowKey);
     builder.createTime(QStringLiteral("SwimTime"), "split time");
-    builder.createInteger(QStringLiteral("LegNumber"), "leg number");
+    builder.createInteger(QStringLiteral("LegNumber"), "leg number", FieldRange::RelayLeg);
 }
 
 } // namespace

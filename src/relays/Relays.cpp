@@ -22,14 +22,14 @@ void declareRelayFields(Indexer &builder)
     builder.createText(QStringLiteral("Sex"), 1, "sex");
     builder.createLong(QStringLiteral("courseKey"), "course", FieldRange::CourseKey);
     builder.createLong(QStringLiteral("strokeKey"), "stroke", FieldRange::StrokeKey);
-    builder.createInteger(QStringLiteral("distance"), "distance", FieldRange::EventDistance);
+    builder.createInteger(QStringLiteral("distance"), "distance", FieldRange::SwimDistance);
     builder.createTime(QStringLiteral("SwimTime"), "time");
 }
 
 void declareRelayFields63(Indexer &builder)
 {
     // Long, not the 16-bit field of old: it holds a meet key, and meet keys are 32-bit.
-    builder.createLong(MeetKeyField, FieldCaption::none("the meet the relay is stored under"));
+    builder.createLong(MeetKeyField, FieldCaption::none("the meet the relay is stored under"), FieldRange::RowKey);
 }
 
 // A swim time above 0 and below NT; the codes DQ and SCR lie above NT.

@@ -1,4 +1,6 @@
 #include "roster/Parents.h"
+
+#include "foundation/FieldRange.h"
 #include "platform/WholeCharacters.h"
 
 #include "foundation/Indexer.h"
@@ -64,9 +66,9 @@ void declareFamilyFields(Indexer &builder)
     builder.createText(QStringLiteral("AltPhone"), 18, "alt phone");
     builder.createBoolean(QStringLiteral("Active"), "active");
     builder.createCurrency(QStringLiteral("FundRaising"), "fund raising");
-    builder.createLong(QStringLiteral("PayMethod"), "payment method");
+    builder.createLong(QStringLiteral("PayMethod"), "payment method", FieldRange::RowKey);
     builder.createText(QStringLiteral("Email"), 35, "e-mail address");
-    builder.createLong(QStringLiteral("Memberkey"), "member type");
+    builder.createLong(QStringLiteral("Memberkey"), "member type", FieldRange::RowKey);
 }
 
 } // namespace

@@ -34,7 +34,7 @@ IndexDef namesOnce()
 void declareSquadFields(Indexer &builder)
 {
     builder.createKey(KeyField);
-    builder.createField(FieldDef{.name = NameField, .type = FieldType::Text, .size = 20, .kind = FieldKind::Name}, "squad");
+    builder.createField(FieldDef{.name = NameField, .type = FieldType::Text, .size = 20, .kind = FieldKind::RequiredName}, "squad");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "roster/kids.h"
 
+#include "foundation/FieldRange.h"
 #include "foundation/Indexer.h"
 #include "foundation/TableAccess.h"
 #include "platform/db/Database.h"
@@ -22,9 +23,9 @@ std::function<bool(const char *)> fieldsToAdd(const TableDef &stored, bool onlyM
 void declareSwimmerFields(Indexer &builder)
 {
     builder.createKey(QStringLiteral("KidKey"));
-    builder.createLong(QStringLiteral("ParentKey"), FieldCaption::none("the family the swimmer is added to"));
-    builder.createName(QStringLiteral("Frname"), 15, "first name");
-    builder.createName(QStringLiteral("Lname"), 16, "last name");
+    builder.createLong(QStringLiteral("ParentKey"), FieldCaption::none("the family the swimmer is added to"), FieldRange::RowKey);
+    builder.createRequiredName(QStringLiteral("Frname"), 15, "first name");
+    builder.createRequiredName(QStringLiteral("Lname"), 16, "last name");
     builder.createName(QStringLiteral("Nickname"), 15, "nickname");
     builder.createText(QStringLiteral("Initial"), 1, "middle initial");
     builder.createText(QStringLiteral("All_Initials"), 3, "initials");
@@ -38,11 +39,11 @@ void declareSwimmerFields(Indexer &builder)
     builder.createBoolean(QStringLiteral("MedicalRel"), "medical release");
     builder.createBoolean(QStringLiteral("ConductCode"), "senior code of conduct");
     builder.createText(QStringLiteral("IDNumber"), 16, "ID number");
-    builder.createLong(QStringLiteral("SquadKey"), "squad");
+    builder.createLong(QStringLiteral("SquadKey"), "squad", FieldRange::RowKey);
     builder.createBoolean(QStringLiteral("Billstat"), "billing status");
-    builder.createInteger(QStringLiteral("Billnum"), "bill number");
+    builder.createInteger(QStringLiteral("Billnum"), "bill number", "a number the club gives, kept as typed");
     for (const char *field : {"CatKey1", "CatKey2", "CatKey3"})
-        builder.createInteger(QString::fromLatin1(field), FieldCaption::none("no window or reader writes it"));
+        builder.createInteger(QString::fromLatin1(field), FieldCaption::none("no window or reader writes it"), "no window or reader writes it");
 }
 
 void declareSwimmerFields62(Indexer &builder, const std::function<bool(const char *)> &wanted)

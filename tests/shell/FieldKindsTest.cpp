@@ -1,6 +1,9 @@
 #include "foundation/FieldRange.h"
 #include "foundation/Indexer.h"
 #include "foundation/dbUpdate.h"
+#include "entries/MeetEntryBuild.h"
+#include "meets/TimeStandards.h"
+#include "platform/db/Currency.h"
 #include "platform/db/DbError.h"
 #include "platform/db/FieldKinds.h"
 #include "platform/db/FieldWords.h"
@@ -36,10 +39,20 @@ QList<Impossible> impossibleValues(const FieldDef &field)
 {
     switch (field.kind) {
     case FieldKind::SwimTime:
-        return {{75.5}, {99.7}, {160.0}, {-1.0}, {9999.0}, {10001.0}, {40000.0}};
+        return {{75.5}, {99.7}, {160.0}, {-1.0}, {9999.0}, {10001.0}, {40000.0}, {0.001}, {59.999}, {105.325}};
     case FieldKind::PastDate:
         return {{QDate(1899, 12, 31)}, {QDate(1, 1, 1)}, {QDate::currentDate().addDays(1), false},
                 {QDate(2099, 1, 1), false}, {QDate(9999, 12, 31), false}};
+    case FieldKind::Day:
+        return {{QDate(1899, 12, 31)}, {QDate(1, 1, 1)}, {QDate(2100, 1, 1)}, {QDate(2150, 6, 1)}, {QDate(9999, 12, 31)}};
+    case FieldKind::Cents:
+        return {{QVariant::fromValue(Currency::fromScaled(10050))}, {QVariant::fromValue(Currency::fromScaled(1))},
+                {QVariant::fromValue(Currency::fromScaled(-99999))}};
+    case FieldKind::RequiredName:
+        // An empty text where the type takes none is the type's refusal (3315), tested with the type.
+        if (!field.allowZeroLength)
+            return {{QVariant(), false}, {" Blue"}, {"Blue "}, {" "}, {"A\tB"}, {QString("A") + QChar(0x85)}};
+        return {{""}, {QVariant(), false}, {" Blue"}, {"Blue "}, {" "}, {"A\tB"}, {QString("A") + QChar(0x85)}};
     case FieldKind::Name:
         return {{" Blue"}, {"Blue "}, {" "}, {"   "}, {"A\tB"}, {"A\nB"}, {QString("A") + QChar(0x7f)},
                 {QString("A") + QChar(0x85)}};
@@ -84,8 +97,17 @@ void expectKindRefusal(const DbError &e, const QString &table, const FieldDef &f
 // refusal as a recordset, in a file with the kinds' CHECKs or without.
 void expectRawInsertRefused(Database &db, const QString &table, const FieldDef &field, const QVariant &value)
 {
+    // The table's other required names are given, so the refusal is the field's.
+    QString columns = QString("\"%1\"").arg(field.name);
+    QString values = "?";
+    for (const FieldDef &other : db.tableDef(table).fields) {
+        if (other.kind == FieldKind::RequiredName && other.name != field.name) {
+            columns += QString(", \"%1\"").arg(other.name);
+            values += ", 'Good'";
+        }
+    }
     try {
-        db.execute(QString("INSERT INTO \"%1\" (\"%2\") VALUES (?)").arg(table, field.name), {boundForm(value)});
+        db.execute(QString("INSERT INTO \"%1\" (%2) VALUES (%3)").arg(table, columns, values), {boundForm(value)});
         ADD_FAILURE() << "a plain INSERT took it";
     } catch (const DbError &e) {
         expectKindRefusal(e, table, field);
@@ -150,13 +172,17 @@ TEST_F(FieldKindsTest, EveryFieldOfAKindInANewClubFileRefusesItsImpossibleValues
     EXPECT_EQ(PlainConnection(dbPath()).run("INSERT INTO Squads (SquadName) VALUES ('Teal')"), "done");
     held.sort(Qt::CaseInsensitive);
     EXPECT_EQ(held.join(' ').toStdString(),
-              "FeeType.FeeName Kids.Birthday Kids.Frname Kids.Lname Kids.Nickname Kids.Regdate Kids.Startdate "
-              "Meets.FinalCourse Meets.MeetName Meets.ResultCourse Meets.SeedCourse MtEvents.CourseKey MtEvents.Dist "
-              "MtEvents.LFastcut MtEvents.LSlowcut MtEvents.Maxage MtEvents.Minage MtEvents.SFastcut MtEvents.SSlowcut "
-              "MtEvents.StrokeKey MtEvents.YFastcut MtEvents.YSlowcut Parents.Frname1 Parents.Frname2 Parents.Lname1 "
-              "Parents.Lname2 RelayKid.SwimTime Relays.courseKey Relays.distance Relays.maxage Relays.minage "
-              "Relays.strokeKey Relays.SwimTime Squads.SquadName SwimEvents.courseKey SwimEvents.Distance "
-              "SwimEvents.strokeKey SwimEvents.swimtime");
+              "Bills.BillAmt Bills.BillType Bills.KidKey Bills.MeetKey Bills.PayType Bills.Postdate FeeType.FeeName "
+              "Kids.Birthday Kids.Frname Kids.Lname Kids.Nickname Kids.ParentKey Kids.Regdate Kids.SquadKey Kids.Startdate "
+              "Meets.FinalCourse Meets.MeetName Meets.ResultCourse Meets.SeedCourse MtEvents.CourseKey "
+              "MtEvents.Dist MtEvents.KidKey MtEvents.LFastcut MtEvents.LSlowcut MtEvents.Maxage MtEvents.MeetKey "
+              "MtEvents.Minage MtEvents.SFastcut MtEvents.SSlowcut MtEvents.StrokeKey MtEvents.YFastcut MtEvents.YSlowcut "
+              "Parents.Frname1 Parents.Frname2 Parents.Lname1 Parents.Lname2 Parents.Memberkey "
+              "Parents.PayMethod RelayKid.Eventkey RelayKid.KidKey RelayKid.LegNumber RelayKid.SwimTime Relays.courseKey "
+              "Relays.distance Relays.maxage Relays.Meetkey Relays.minage Relays.strokeKey Relays.SwimTime SquadFees.FeeKey "
+              "SquadFees.Squadkey Squads.SquadName SwimEvents.courseKey SwimEvents.Distance "
+              "SwimEvents.kidKey SwimEvents.meetKey SwimEvents.Place SwimEvents.strokeKey "
+              "SwimEvents.swimtime YoungOld.Distance YoungOld.StrokeKey");
 }
 
 // What each kind takes, at its edges, through the layer and the engine alike.
@@ -169,6 +195,8 @@ TEST_F(FieldKindsTest, EachKindTakesItsValuesUpToItsEdges)
     builder.createPastDate("Day", "day");
     builder.createName("Name", 20, "name");
     builder.createInteger("Age", "age", FieldRange::EventAge);
+    builder.createDay("Held", "meet date");
+    builder.createCurrency("Amount", "amount");
     builder.addTable();
     struct Case
     {
@@ -180,6 +208,8 @@ TEST_F(FieldKindsTest, EachKindTakesItsValuesUpToItsEdges)
         {"Time", 10000.0},   {"Time", 20000.0},   {"Time", 30000.0},   {"Time", QVariant()},   {"Day", QDate(1900, 1, 1)},
         {"Day", QDate(1900, 1, 2)}, {"Day", QDate::currentDate()},    {"Name", "Blue Team"},  {"Name", ""},
         {"Name", QString::fromUtf8("\u00c9t\u00e9")}, {"Age", 0},     {"Age", 120},
+        {"Time", 0.01},      {"Time", 1059.99},   {"Held", QDate(1900, 1, 1)}, {"Held", QDate(2099, 12, 31)},
+        {"Amount", QVariant::fromValue(Currency::fromScaled(125000))}, {"Amount", QVariant::fromValue(Currency::fromScaled(-500))},
     };
     for (const Case &c : taken) {
         SCOPED_TRACE(std::string(c.field) + " = " + c.value.toString().toStdString());
@@ -372,4 +402,74 @@ TEST_F(FieldKindsTest, AnySqliteToolChecksTheClubFileAndAddsASquad)
     EXPECT_FALSE(squads.indexes[squads.indexIndex("SquadNameOnce")].caseFolded);
     opened.reset();
     expectAnyToolChecksAndWrites(dbPath());
+}
+
+// Every column of every database the program makes says what it holds: a
+// kind, a declared range, a text's size, a Boolean, the key, or why it takes
+// any value of its type. A column added without one fails here.
+TEST_F(FieldKindsTest, EveryColumnOfEveryDatabaseTheProgramMakesSaysWhatItHolds)
+{
+    db.close();
+    QFile::remove(dbPath());
+    std::unique_ptr<Database> club = DatabaseCreatorTestAccess::create(dbPath());
+    MeetEntryBuild::createStrokeTimeTable(*club);
+    TimeStandards standards;
+    ASSERT_NE(standards.createDb(folders.path("TimesAll.mdb")), nullptr);
+    QStringList without;
+    QStringList saidWhy;
+    for (Database *file : {club.get(), standards.database()}) {
+        for (const QString &table : file->tableNames()) {
+            for (const FieldDef &field : file->tableDef(table).fields) {
+                const bool holds = field.autoIncrement || field.type == FieldType::Boolean || field.type == FieldType::Text ||
+                                   field.kind != FieldKind::Any || field.range;
+                if (!holds && field.takesAnyBecause.isEmpty())
+                    without << table + "." + field.name;
+                if (!field.takesAnyBecause.isEmpty())
+                    saidWhy << table + "." + field.name;
+            }
+        }
+    }
+    EXPECT_EQ(without.join(' ').toStdString(), "");
+    // The few that take anything, each with its reason kept in the file.
+    saidWhy.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(saidWhy.join(' ').toStdString(), "Kids.Billnum Kids.CatKey1 Kids.CatKey2 Kids.CatKey3 MtEvents.EventNum "
+                                               "MtEvents.EvType SwimEvents.Points SwimEvents.SplitEventKey "
+                                               "SwimEvents.swimTypeKey Times.Time");
+    EXPECT_TRUE(club->tableDef("Meets").hasField("MeetDate"));
+    EXPECT_EQ(club->tableDef("Bills").field("Postdate").kind, FieldKind::Day);
+    EXPECT_EQ(club->tableDef("Bills").field("BillAmt").kind, FieldKind::Cents);
+    EXPECT_EQ(club->tableDef("SwimEvents").field("Distance").range, std::make_pair(qint64(1), qint64(32767)));
+    const TableDef times = standards.database()->tableDef("Times");
+    EXPECT_EQ(times.field("Minage").range, std::make_pair(qint64(0), qint64(120)));
+    EXPECT_EQ(times.field("CourseKey").range, std::make_pair(qint64(1), qint64(3)));
+    EXPECT_EQ(times.field("StrokeKey").range, std::make_pair(qint64(1), qint64(8)));
+}
+
+// A standards file of an earlier release gets the Times table's kinds when
+// opened: ages, course, stroke and time are held from then on.
+TEST_F(FieldKindsTest, AnOlderStandardsFileIsHeldOnceOpened)
+{
+    const QString path = folders.path("TimesOld.mdb");
+    {
+        // As an earlier release made it: no CHECKs, no kinds kept.
+        Database old;
+        old.create(path);
+        old.execute("CREATE TABLE Course (CourseKey INTEGER PRIMARY KEY, CourseName TEXT(3))");
+        old.execute("CREATE TABLE Strokes (StrokeKey INTEGER PRIMARY KEY, StrokeName TEXT(20))");
+        old.execute("CREATE TABLE TimeClass (ClassKey INTEGER PRIMARY KEY, className TEXT(20))");
+        old.execute("CREATE TABLE Times (TimeKey INTEGER PRIMARY KEY, Minage SMALLINT, Maxage SMALLINT, Sex TEXT(1), "
+                    "Distance SMALLINT, CourseKey SMALLINT, StrokeKey SMALLINT, Time SINGLE, ClassKey SMALLINT)");
+        old.execute("INSERT INTO Times (Minage, Maxage, Distance, CourseKey, StrokeKey, Time) VALUES (9, 10, 50, 1, 1, 30.5)");
+    }
+    TimeStandards standards;
+    standards.setFile(path);
+    Database &file = *standards.database();
+    for (const auto &[column, value] : std::initializer_list<std::pair<const char *, QVariant>>{
+             {"Minage", -5}, {"Maxage", 300}, {"CourseKey", 9}, {"StrokeKey", 42}}) {
+        SCOPED_TRACE(column);
+        EXPECT_THROW(file.execute(QString("INSERT INTO Times (\"%1\") VALUES (?)").arg(column), {value}), DbError);
+    }
+    EXPECT_EQ(rows(file, "Times"), 1);
+    EXPECT_THROW(file.execute("UPDATE Times SET CourseKey = 9"), DbError);
+    EXPECT_EQ(file.scalar("SELECT CourseKey FROM Times").toInt(), 1);
 }

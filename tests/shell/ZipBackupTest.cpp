@@ -5,6 +5,7 @@
 #include "shell/windows/Ledra6Menus.h"
 #include "shell/ZipBackup.h"
 #include "support/FileSizeLimit.h"
+#include "support/ZipEntries.h"
 #include "support/windows/Settle.h"
 
 #include <QAction>
@@ -113,31 +114,6 @@ TEST_F(ZipBackupTest, HoldsTheDatabaseWhichStaysOpenWhateverHappens)
     EXPECT_TRUE(w.dbOpen());
     EXPECT_EQ(w.database()->scalar("SELECT COUNT(*) FROM Parents").toInt(), 3);
 }
-
-namespace {
-
-// Each entry of a zip archive by name, with its bytes.
-QMap<QString, QByteArray> zipEntries(const QString &path)
-{
-    QMap<QString, QByteArray> entries;
-    int error = 0;
-    zip_t *zip = zip_open(path.toLocal8Bit().constData(), ZIP_RDONLY, &error);
-    if (!zip)
-        return entries;
-    for (zip_int64_t i = 0; i < zip_get_num_entries(zip, 0); ++i) {
-        zip_stat_t stat;
-        zip_stat_index(zip, zip_uint64_t(i), 0, &stat);
-        QByteArray bytes(qsizetype(stat.size), '\0');
-        zip_file_t *entry = zip_fopen_index(zip, zip_uint64_t(i), 0);
-        zip_fread(entry, bytes.data(), stat.size);
-        zip_fclose(entry);
-        entries.insert(QString::fromUtf8(stat.name), bytes);
-    }
-    zip_close(zip);
-    return entries;
-}
-
-} // namespace
 
 // A club restored from the backup came back without its name, initials,
 // LSC and current meet: the archive held the database alone.

@@ -1,6 +1,7 @@
 #include "foundation/ClubIdentity.h"
 #include "foundation/VERSION.h"
 #include "foundation/dbUpdate.h"
+#include "support/PlainConnection.h"
 #include "support/dbUpdateTestAccess.h"
 #include "platform/db/DbError.h"
 #include "shell/ClubUpgrades.h"
@@ -157,7 +158,7 @@ TEST_F(Opener, AFileWithoutCaptionsGetsThoseOfANewFileWhenOpened)
     {
         const std::unique_ptr<Database> club = DatabaseCreatorTestAccess::create(dbPath());
         made = captionsOf(*club);
-        club->execute("DELETE FROM corvalin_captions");
+        PlainConnection(club->path()).run("DELETE FROM corvalin_captions");
     }
     ASSERT_GT(made.size(), 100);
     EXPECT_TRUE(made.contains("MtEvents.Minage: minimum age"));

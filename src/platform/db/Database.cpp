@@ -11,6 +11,7 @@
 #include "platform/db/RelationStore.h"
 #include "platform/db/Savepoint.h"
 #include "platform/db/SchemaStore.h"
+#include "platform/db/SqlDoor.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/Statement.h"
 #include "platform/db/TableRecordset.h"
@@ -218,6 +219,8 @@ void Database::openConnection(const QString &path, Access access)
         openFilesHeld().append(path);
     }
     m_connection = connection;
+    m_door = std::make_unique<SqlDoor>();
+    TransactionControl::guard(m_db, m_door.get());
     m_schema = std::make_unique<SchemaStore>(m_db);
     m_relations = std::make_unique<RelationStore>(m_db);
 }
@@ -290,8 +293,11 @@ void Database::close()
     m_journalHolds = false;
     m_othersWatch.reset();
     sqlite3 *db = m_db;
-    if (db)
+    if (db) {
         sqlite3_wal_hook(db, nullptr, nullptr);
+        TransactionControl::guard(db);
+    }
+    m_door.reset();
     m_db = nullptr;
     m_readOnly = false;
     if (!m_path.isEmpty()) {
@@ -346,6 +352,7 @@ Statement &Database::keepStatement(const QString &sql, Statement statement)
 
 int Database::execute(const QString &sql, const QVariantList &params)
 {
+    const SqlDoor::Text text(m_door.get());
     const KindGuard::Plain plain(m_kinds.get());
     Statement &statement = cachedStatement(sql);
     settleAll();
@@ -367,6 +374,7 @@ Database::ChangeStamp Database::changeStamp()
 
 QVariant Database::scalar(const QString &sql, const QVariantList &params)
 {
+    const SqlDoor::Text text(m_door.get());
     const KindGuard::Plain plain(m_kinds.get());
     Statement &statement = cachedStatement(sql);
     statement.bindParameters(params);
@@ -380,6 +388,7 @@ QVariant Database::scalar(const QString &sql, const QVariantList &params)
 
 qint64 Database::scalarWhole(const QString &sql, const QVariantList &params)
 {
+    const SqlDoor::Text text(m_door.get());
     const KindGuard::Plain plain(m_kinds.get());
     Statement &statement = cachedStatement(sql);
     statement.bindParameters(params);
@@ -392,6 +401,7 @@ qint64 Database::scalarWhole(const QString &sql, const QVariantList &params)
 void Database::readRows(const QString &sql, const QVariantList &params, const std::function<void(const Statement &)> &reader)
 {
     ensureOpen();
+    const SqlDoor::Text text(m_door.get());
     // Out of the cache while it steps, so a query the reader runs neither
     // resets it nor drops it when the cache is emptied.
     auto cached = m_statements.extract(sql);
@@ -423,6 +433,7 @@ std::unique_ptr<Recordset> Database::openRecordset(const QString &source, Record
             throw DbError(DbError::InvalidOperation, QStringLiteral("A table-type recordset takes no parameters."));
         return std::make_unique<TableRecordset>(*this, m_db, m_schema->tableDef(*table));
     }
+    const SqlDoor::Text text(m_door.get());
     return QueryRecordset::open(*this, m_db, *m_schema, type, table ? *table : source, params, table.has_value());
 }
 

@@ -5,6 +5,7 @@
 #include "platform/db/RecordsetType.h"
 #include "platform/db/RelationDef.h"
 #include "platform/db/TableDef.h"
+#include "platform/Passkey.h"
 
 #include <QList>
 #include <QObject>
@@ -25,6 +26,7 @@ class QTimer;
 class Recordset;
 class RelationStore;
 class SchemaStore;
+class SqlDoor;
 class Statement;
 
 // One open database file, in place of DAO's Database and its workspace: the
@@ -104,9 +106,17 @@ public:
     void addField(const QString &table, const FieldDef &field);
     void createIndex(const QString &table, const IndexDef &index);
     void setCaption(const QString &table, const QString &field, const QString &caption); // FieldDef::caption
-    // FieldDef::kind and range, for a table made before its fields had them.
-    void setKind(const QString &table, const QString &field, FieldKind kind,
-                 const std::optional<std::pair<qint64, qint64>> &range);
+    // A field's kind is what its table's declaration says: the table
+    // builder alone gives it (and the tests).
+    class KindKey : public Passkey
+    {
+        friend class Indexer;
+        friend struct DatabaseTestAccess;
+        KindKey() = default;
+    };
+    // FieldDef::kind, range and takesAnyBecause of the declared field, for a
+    // table made before its fields had them.
+    void setKind(KindKey, const QString &table, const FieldDef &declared);
     // The values the file holds outside their fields' kinds or declared
     // ranges, each said once ("Kids: the birthday of row 4 is 01-01-2099;
     // it takes ..."); at most a few of each field, then how many more.
@@ -219,6 +229,8 @@ private:
     int m_connection = 0;
     bool m_readOnly = false;
     int m_transactionLevel = 0;
+    // Holds SQL text from above the layer to reading and writing rows.
+    std::unique_ptr<SqlDoor> m_door;
     std::unique_ptr<SchemaStore> m_schema;
     std::unique_ptr<RelationStore> m_relations;
     // Holds every write of a field of a kind (none on a read-only connection).

@@ -58,12 +58,11 @@ void Database::setCaption(const QString &table, const QString &field, const QStr
     followKinds(table);
 }
 
-void Database::setKind(const QString &table, const QString &field, FieldKind kind,
-                       const std::optional<std::pair<qint64, qint64>> &range)
+void Database::setKind(KindKey, const QString &table, const FieldDef &declared)
 {
     ensureOpen();
     settleAll();
-    m_schema->setKind(table, field, kind, range);
+    m_schema->setKind(table, declared);
     followKinds(table);
 }
 

@@ -9,6 +9,8 @@
 #include <QDate>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 // Declared types: each DAO type has its own, so a stored column says what it
@@ -113,13 +115,15 @@ QString FieldDef::checkText() const
 
 std::pair<qint64, qint64> FieldDef::wholeRange() const
 {
-    if (range && (type == FieldType::Integer || (type == FieldType::Long && !autoIncrement)))
-        return *range;
+    std::pair<qint64, qint64> own{0, 0};
     if (type == FieldType::Integer)
-        return {-32768, 32767};
+        own = {-32768, 32767};
     if (type == FieldType::Long && !autoIncrement)
-        return {-2147483648LL, 2147483647};
-    return {0, 0};
+        own = {-2147483648LL, 2147483647};
+    // A declared range narrows the type's, never widens it.
+    if (range && own.first < own.second)
+        return {std::max(own.first, range->first), std::min(own.second, range->second)};
+    return own;
 }
 
 QString FieldDef::defaultClause() const

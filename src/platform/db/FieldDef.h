@@ -36,6 +36,9 @@ struct FieldDef
     // The whole numbers an Integer or Long takes where its declaration is
     // narrower than the type (an age from 0 to 120).
     std::optional<std::pair<qint64, qint64>> range{};
+    // Why a field of no kind and no range takes any value of its type (a
+    // code the program only passes on): every field says what it holds.
+    QString takesAnyBecause{};
 
     static FieldDef autoIncrementKey(const QString &name)
     {

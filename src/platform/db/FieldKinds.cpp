@@ -1,5 +1,6 @@
 #include "platform/db/FieldKinds.h"
 
+#include "platform/db/Currency.h"
 #include "platform/db/DbError.h"
 #include "platform/db/FieldDef.h"
 #include "platform/db/FieldWords.h"
@@ -16,6 +17,9 @@ constexpr double NoTime = 10000;
 constexpr double Disqualified = 20000;
 constexpr double Scratch = 30000;
 const QString FirstDay = QStringLiteral("1900-01-01");
+const QString LastDay = QStringLiteral("2099-12-31");
+// A Single's float holds a hundredth within this share of the time.
+constexpr double HundredthSlack = 1.2e-7;
 const QString KindSuffix = QStringLiteral(" kind");
 
 bool fitsType(const FieldDef &field)
@@ -23,7 +27,10 @@ bool fitsType(const FieldDef &field)
     switch (field.kind) {
     case FieldKind::SwimTime: return field.type == FieldType::Single;
     case FieldKind::PastDate: return field.type == FieldType::Date;
-    case FieldKind::Name: return field.type == FieldType::Text;
+    case FieldKind::Day: return field.type == FieldType::Date;
+    case FieldKind::Cents: return field.type == FieldType::Currency;
+    case FieldKind::Name:
+    case FieldKind::RequiredName: return field.type == FieldType::Text;
     case FieldKind::Any: break;
     }
     return false;
@@ -38,6 +45,9 @@ bool isSwimTime(double t)
 {
     if (t == 0 || t == NoTime || t == Disqualified || t == Scratch)
         return true;
+    // A whole number of hundredths, as near as a Single holds one.
+    if (std::abs(t * 100 - std::round(t * 100)) > t * 100 * HundredthSlack)
+        return false;
     // The seconds of a packed time: what is left below its whole minutes.
     return t > 0 && t < NoTime && t - 100 * std::trunc(t / 100) < 60;
 }
@@ -58,10 +68,11 @@ bool isIsoDay(const QString &day)
     return true;
 }
 
-bool isPastDate(const QString &stored)
+// A day the calendar has, from the first day to last.
+bool isDayBetween(const QString &stored, const QString &last)
 {
     const QString day = stored.left(10);
-    return isIsoDay(day) && day >= FirstDay && day <= today();
+    return isIsoDay(day) && QDate::fromString(day, Qt::ISODate).isValid() && day >= FirstDay && day <= last;
 }
 
 bool isName(const QString &text)
@@ -69,14 +80,27 @@ bool isName(const QString &text)
     return text == text.trimmed() && std::none_of(text.cbegin(), text.cend(), isControl);
 }
 
+// The engine's CHECK of a date kind: the form, a day the calendar has (the
+// engine's date() with a modifier moves 02-30 to 03-02), the first day.
+QString dayCheck(const QString &c)
+{
+    return QStringLiteral("%1 GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]*' AND date(substr(%1, 1, 10), '+0 days') IS substr(%1, 1, 10) AND "
+                          "%1 >= '%2'")
+        .arg(c, FirstDay);
+}
+
 } // namespace
 
 QString FieldKinds::shown(const FieldDef &field, const QVariant &stored)
 {
+    if (stored.isNull())
+        return QStringLiteral("none");
     if (field.type == FieldType::Date) {
         const QDate date = QDate::fromString(stored.toString().left(10), Qt::ISODate);
         return date.isValid() ? date.toString(QStringLiteral("MM-dd-yyyy")) : stored.toString();
     }
+    if (field.type == FieldType::Currency)
+        return Currency::fromStored(stored).toString(2);
     if (field.type != FieldType::Text)
         return QString::number(stored.toDouble(), 'g', 10);
     QString text;
@@ -97,8 +121,11 @@ bool holdsKind(const FieldDef &field, const QVariant &stored)
         return true;
     switch (field.kind) {
     case FieldKind::SwimTime: return isSwimTime(stored.toDouble());
-    case FieldKind::PastDate: return isPastDate(stored.toString());
+    case FieldKind::PastDate: return isDayBetween(stored.toString(), today());
+    case FieldKind::Day: return isDayBetween(stored.toString(), LastDay);
+    case FieldKind::Cents: return stored.toLongLong() % 100 == 0;
     case FieldKind::Name: return isName(stored.toString());
+    case FieldKind::RequiredName: return isName(stored.toString()) && !stored.toString().isEmpty();
     case FieldKind::Any: break;
     }
     return true;
@@ -127,14 +154,20 @@ QString FieldKinds::checkText(const FieldDef &field)
     const QString c = SqlText::name(field.name);
     switch (field.kind) {
     case FieldKind::SwimTime:
-        return QStringLiteral("%1 IN (0, 10000, 20000, 30000) OR %2").arg(c, packedTimeSql(c));
-    case FieldKind::PastDate:
-        return QStringLiteral("%1 GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]*' AND %1 >= '%2'").arg(c, FirstDay);
+        return QStringLiteral("%1 IN (0, 10000, 20000, 30000) OR (%2 AND abs(%1 * 100 - round(%1 * 100)) <= %1 * 100 * %3)")
+            .arg(c, packedTimeSql(c))
+            .arg(HundredthSlack);
+    case FieldKind::PastDate: return dayCheck(c);
+    case FieldKind::Day: return QStringLiteral("%1 AND %2 < '2100-01-01'").arg(dayCheck(c), c);
+    case FieldKind::Cents: return QStringLiteral("%1 % 100 = 0").arg(c);
     case FieldKind::Name:
+    case FieldKind::RequiredName: {
         // trim() takes blanks; the class holds C0, DEL and C1 controls.
-        return QStringLiteral("%1 = trim(%1) AND %1 NOT GLOB ('*[' || char(1) || '-' || char(31) || char(127) || '-' "
-                              "|| char(159) || ']*')")
-            .arg(c);
+        const QString name = QStringLiteral("%1 = trim(%1) AND %1 NOT GLOB ('*[' || char(1) || '-' || char(31) || char(127) || '-' "
+                                            "|| char(159) || ']*')")
+                                 .arg(c);
+        return field.kind == FieldKind::Name ? name : QStringLiteral("%1 <> '' AND %2").arg(c, name);
+    }
     case FieldKind::Any: break;
     }
     return {};
@@ -160,7 +193,14 @@ void FieldKinds::hold(const FieldDef &field, const QVariant &stored, const QStri
 
 bool FieldKinds::holds(const FieldDef &field, const QVariant &stored)
 {
-    return stored.isNull() || (holdsKind(field, stored) && holdsRange(field, stored));
+    if (stored.isNull())
+        return takesNone(field);
+    return holdsKind(field, stored) && holdsRange(field, stored);
+}
+
+bool FieldKinds::takesNone(const FieldDef &field)
+{
+    return !(fitsType(field) && field.kind == FieldKind::RequiredName);
 }
 
 DbError FieldKinds::refusal(const FieldDef &field, const QVariant &stored, const QString &table)
@@ -183,8 +223,17 @@ QString FieldKinds::takes(const FieldDef &field)
         case FieldKind::PastDate:
             words = QStringLiteral("a date from 01-01-1900 to today, or none");
             break;
+        case FieldKind::Day:
+            words = QStringLiteral("a date from 01-01-1900 to 12-31-2099, or none");
+            break;
+        case FieldKind::Cents:
+            words = QStringLiteral("an amount in whole cents, such as 12.50");
+            break;
         case FieldKind::Name:
             words = QStringLiteral("a name with no blank at either end and no control character");
+            break;
+        case FieldKind::RequiredName:
+            words = QStringLiteral("a name, never empty, with no blank at either end and no control character");
             break;
         case FieldKind::Any: break;
         }
@@ -206,6 +255,8 @@ QString FieldKinds::outsideSql(const FieldDef &field)
         outside << QStringLiteral("%1 NOT BETWEEN %2 AND %3").arg(c).arg(field.range->first).arg(field.range->second);
     if (outside.isEmpty())
         return {};
+    if (!takesNone(field))
+        return QStringLiteral("%1 IS NULL OR %2").arg(c, outside.join(QStringLiteral(" OR ")));
     return QStringLiteral("%1 IS NOT NULL AND (%2)").arg(c, outside.join(QStringLiteral(" OR ")));
 }
 
@@ -215,6 +266,9 @@ QString FieldKinds::storedName(FieldKind kind)
     case FieldKind::SwimTime: return QStringLiteral("swim time");
     case FieldKind::PastDate: return QStringLiteral("past date");
     case FieldKind::Name: return QStringLiteral("name");
+    case FieldKind::Day: return QStringLiteral("day");
+    case FieldKind::Cents: return QStringLiteral("cents");
+    case FieldKind::RequiredName: return QStringLiteral("required name");
     case FieldKind::Any: break;
     }
     return {};
@@ -222,7 +276,8 @@ QString FieldKinds::storedName(FieldKind kind)
 
 FieldKind FieldKinds::fromStoredName(const QString &name)
 {
-    for (const FieldKind kind : {FieldKind::SwimTime, FieldKind::PastDate, FieldKind::Name})
+    for (const FieldKind kind :
+         {FieldKind::SwimTime, FieldKind::PastDate, FieldKind::Name, FieldKind::Day, FieldKind::Cents, FieldKind::RequiredName})
         if (name == storedName(kind))
             return kind;
     return FieldKind::Any;

@@ -29,10 +29,12 @@ public:
 
     // Throws DbError 3317 naming the table, the field and the value when the
     // stored form of a value is outside the field's kind or declared range;
-    // Null always passes.
+    // Null passes but for a required name.
     static void hold(const FieldDef &field, const QVariant &stored, const QString &table);
     // Whether hold would take it.
     static bool holds(const FieldDef &field, const QVariant &stored);
+    // Whether the field takes none (Null): all but a required name.
+    static bool takesNone(const FieldDef &field);
     // The refusal hold throws.
     static DbError refusal(const FieldDef &field, const QVariant &stored, const QString &table);
     // The value as a message shows it: a date as the windows show it, a

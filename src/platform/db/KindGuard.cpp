@@ -68,7 +68,7 @@ void KindGuard::checkValue(sqlite3_context *context, int, sqlite3_value **values
     sqlite3_result_null(context);
     auto *guard = static_cast<KindGuard *>(sqlite3_user_data(context));
     const auto number = std::size_t(sqlite3_value_int(values[0]));
-    if (number >= guard->m_fields.size() || sqlite3_value_type(values[1]) == SQLITE_NULL)
+    if (number >= guard->m_fields.size())
         return;
     const auto &[table, field] = guard->m_fields[number];
     const QVariant stored = guardedValue(values[1]);

@@ -81,6 +81,11 @@ std::unique_ptr<QueryRecordset> QueryRecordset::open(Database &database, sqlite3
 {
     const QString table = isTable ? schema.tableDef(source).name : QString();
     Statement query(db, isTable ? QStringLiteral("SELECT *, _rowid_ AS %1 FROM %2").arg(HiddenKey, SqlText::name(table)) : source);
+    // A recordset reads; its rows are written through its own writers, which
+    // hold each value. A statement that writes is refused before it runs.
+    if (!sqlite3_stmt_readonly(query.handle()))
+        throw DbError(DbError::InvalidOperation,
+                      QStringLiteral("A recordset only reads rows; \"%1\" would change the database.").arg(source.simplified()));
     query.bindParameters(params);
     std::vector<Source> sources;
     const QList<ColumnInfo> columns = describe(db, schema, query, query.handle(), sources, table);

@@ -12,6 +12,8 @@ namespace {
 const QString KeysTable = QStringLiteral("corvalin_keys");
 const QString CaptionsTable = QStringLiteral("corvalin_captions");
 const QString KindsTable = QStringLiteral("corvalin_kinds");
+// A field that takes any value of its type keeps why as its kind.
+const QString AnyBecause = QStringLiteral("any: ");
 
 QVariantList row(Statement &statement)
 {
@@ -125,6 +127,8 @@ void SchemaStore::readKinds(TableDef &def)
         if (i < 0)
             continue;
         def.fields[i].kind = FieldKinds::fromStoredName(k[1].toString());
+        if (const QString kind = k[1].toString(); kind.startsWith(AnyBecause))
+            def.fields[i].takesAnyBecause = kind.mid(AnyBecause.size());
         if (!k[2].isNull() && !k[3].isNull())
             def.fields[i].range = std::make_pair(k[2].toLongLong(), k[3].toLongLong());
     }
@@ -355,15 +359,15 @@ void SchemaStore::forgetCaptions(const QString &table)
         run(m_db, QStringLiteral("DELETE FROM corvalin_kinds WHERE table_name = ?1"), {table});
 }
 
-void SchemaStore::setKind(const QString &table, const QString &field, FieldKind kind,
-                          const std::optional<std::pair<qint64, qint64>> &range)
+void SchemaStore::setKind(const QString &table, const FieldDef &declared)
 {
     const TableDef def = tableDef(table);
-    FieldDef named = def.field(field);
-    if (named.kind == kind && named.range == range)
+    FieldDef named = def.field(declared.name);
+    if (named.kind == declared.kind && named.range == declared.range && named.takesAnyBecause == declared.takesAnyBecause)
         return;
-    named.kind = kind;
-    named.range = range;
+    named.kind = declared.kind;
+    named.range = declared.range;
+    named.takesAnyBecause = declared.takesAnyBecause;
     Savepoint step(m_db, QStringLiteral("corvalin_kind"));
     if (hasTable(KindsTable))
         run(m_db, QStringLiteral("DELETE FROM corvalin_kinds WHERE table_name = ?1 AND field_name = ?2"), {def.name, named.name});
@@ -374,12 +378,12 @@ void SchemaStore::setKind(const QString &table, const QString &field, FieldKind 
 
 void SchemaStore::storeKind(const QString &table, const FieldDef &field)
 {
-    if (field.kind == FieldKind::Any && !field.range)
+    if (field.kind == FieldKind::Any && !field.range && field.takesAnyBecause.isEmpty())
         return;
     Statement::exec(m_db, QStringLiteral("CREATE TABLE IF NOT EXISTS corvalin_kinds (table_name TEXT NOT NULL COLLATE NOCASE, "
                                          "field_name TEXT NOT NULL COLLATE NOCASE, kind TEXT NOT NULL, least INTEGER, most INTEGER, "
                                          "PRIMARY KEY (table_name, field_name))"));
     run(m_db, QStringLiteral("INSERT INTO corvalin_kinds (table_name, field_name, kind, least, most) VALUES (?1, ?2, ?3, ?4, ?5)"),
-        {table, field.name, FieldKinds::storedName(field.kind), field.range ? QVariant(field.range->first) : QVariant(),
+        {table, field.name, field.kind == FieldKind::Any && !field.takesAnyBecause.isEmpty() ? AnyBecause + field.takesAnyBecause : FieldKinds::storedName(field.kind), field.range ? QVariant(field.range->first) : QVariant(),
          field.range ? QVariant(field.range->second) : QVariant()});
 }

@@ -40,8 +40,8 @@ public:
     // layer's writes hold a stored table's fields to them, whether or not
     // the table was made with their CHECKs. Nothing is written when the
     // file has them already.
-    void setKind(const QString &table, const QString &field, FieldKind kind,
-                 const std::optional<std::pair<qint64, qint64>> &range);
+    // (The declared field's kind, range and why it takes any value.)
+    void setKind(const QString &table, const FieldDef &declared);
 
     // Forget what was read: after a rollback, or DDL run as plain SQL.
     void invalidate() { m_cache.clear(); }

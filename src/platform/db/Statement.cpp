@@ -3,6 +3,7 @@
 #include "platform/db/ConstraintReport.h"
 #include "platform/db/DbError.h"
 #include "platform/db/KindGuard.h"
+#include "platform/db/SqlDoor.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/ValueCodec.h"
 
@@ -257,12 +258,16 @@ int Statement::run(sqlite3 *db, const QString &sql)
 void Statement::raise(sqlite3 *db, int resultCode)
 {
     const int code = db ? sqlite3_extended_errcode(db) : resultCode;
-    // The connection's one refusal (TransactionControl).
-    if ((code & 0xff) == SQLITE_AUTH)
+    // The connection's refusals: what SqlDoor refused, in its words, else a
+    // transaction statement (TransactionControl).
+    if ((code & 0xff) == SQLITE_AUTH) {
+        if (std::optional<QString> refusal = SqlDoor::takeRefusal())
+            throw DbError(DbError::InvalidOperation, *refusal, code);
         throw DbError(DbError::InvalidOperation,
                       QStringLiteral("A statement that begins, ends or marks a transaction is run only by the database's transactions: use "
                                      "Transaction or Savepoint."),
                       code);
+    }
     if (!db)
         throw DbError(DbError::NotFromDao, QString::fromUtf8(sqlite3_errstr(resultCode)), code);
     throw engineError(db, code);

@@ -1,5 +1,6 @@
 #include "platform/db/TransactionControl.h"
 
+#include "platform/db/SqlDoor.h"
 #include "platform/db/Statement.h"
 
 #include <sqlite3.h>
@@ -11,15 +12,15 @@ namespace {
 // inside a step.
 thread_local int roadOpen = 0;
 
-int authorize(void *, int action, const char *name, const char *, const char *, const char *)
+int authorize(void *door, int action, const char *a1, const char *a2, const char *, const char *)
 {
     if ((action == SQLITE_TRANSACTION || action == SQLITE_SAVEPOINT) && roadOpen == 0)
         return SQLITE_DENY;
     // The kinds and ranges the file declares hold for every writer: no
     // statement turns the file's checks off, however it is spelled.
-    if (action == SQLITE_PRAGMA && name != nullptr && sqlite3_stricmp(name, "ignore_check_constraints") == 0)
+    if (action == SQLITE_PRAGMA && a1 != nullptr && sqlite3_stricmp(a1, "ignore_check_constraints") == 0)
         return SQLITE_DENY;
-    return SQLITE_OK;
+    return SqlDoor::admits(static_cast<SqlDoor *>(door), action, a1, a2) ? SQLITE_OK : SQLITE_DENY;
 }
 
 struct OpenRoad
@@ -32,9 +33,9 @@ struct OpenRoad
 
 } // namespace
 
-void TransactionControl::guard(sqlite3 *db)
+void TransactionControl::guard(sqlite3 *db, SqlDoor *door)
 {
-    sqlite3_set_authorizer(db, &authorize, nullptr);
+    sqlite3_set_authorizer(db, &authorize, door);
 }
 
 int TransactionControl::run(sqlite3 *db, const QString &sql)

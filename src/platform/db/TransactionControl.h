@@ -3,6 +3,7 @@
 #include <QString>
 
 struct sqlite3;
+class SqlDoor;
 
 // The one road of the statements that begin, end or mark a transaction: the
 // database's transactions and savepoints take it, and the connection itself
@@ -15,8 +16,9 @@ class TransactionControl
     friend class Database;
     friend class Savepoint;
 
-    // Sets the refusal on a connection just opened.
-    static void guard(sqlite3 *db);
+    // Sets the refusal on a connection just opened, with the door that holds
+    // SQL text from above the layer (none: transactions alone are held).
+    static void guard(sqlite3 *db, SqlDoor *door = nullptr);
 
     // Each raises the engine's error as a DbError.
     static void begin(sqlite3 *db);

@@ -1,5 +1,6 @@
 #include "DbFixture.h"
 #include "support/EngineProbe.h"
+#include "support/DatabaseTestAccess.h"
 
 #include <QDate>
 
@@ -166,14 +167,14 @@ TEST_F(Transactions, PlainWritesFollowTheKindsAsTransactionsGiveAndTakeThem)
     EXPECT_EQ(setBirthday("2099-01-01"), "");
 
     db.beginTrans();
-    db.setKind("Kids", "Birthday", FieldKind::PastDate, std::nullopt);
+    DatabaseTestAccess::setKind(db, "Kids", "Birthday", FieldKind::PastDate, std::nullopt);
     EXPECT_EQ(setBirthday("2099-01-01"), refused);
     db.rollback();
     EXPECT_EQ(setBirthday("2098-01-01"), "");
 
     {
         Transaction given(db);
-        db.setKind("Kids", "Birthday", FieldKind::PastDate, std::nullopt);
+        DatabaseTestAccess::setKind(db, "Kids", "Birthday", FieldKind::PastDate, std::nullopt);
         given.commit();
     }
     EXPECT_EQ(setBirthday("2099-01-01"), refused);
