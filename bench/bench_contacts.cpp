@@ -43,6 +43,7 @@
 // files never ask for (they are now read from the database at the first).
 
 #include "BenchSize.h"
+#include "BenchCallgrind.h"
 #include "BenchClub.h"
 #include "BenchFloor.h"
 #include "BenchSeconds.h"
@@ -88,7 +89,8 @@ SdifRecord contactRecord(const char *code, int i)
 
 constexpr double GrowthGoal = 2.1;
 const int GrowthSizes[] = {1, 2, 4, 8};
-const int GrowthRounds = BenchSize::of(5, 1);
+// Counted instructions are the same in every round.
+const int GrowthRounds = BenchCallgrind::running() ? 1 : BenchSize::of(5, 1);
 
 QByteArray recordLine(const SdifRecord &record)
 {
@@ -218,21 +220,31 @@ private:
     BenchFolder m_folder;
 };
 
-// One run's wall time and the CPU time of its thread, in seconds, and the
-// page faults it took (minor: a page mapped; major: one read from disk).
+// One run's wall time and the CPU time of its thread (user and system), in
+// seconds, the page faults it took (minor: a page mapped; major: one read
+// from disk) and how often it left the processor: waiting (voluntary) or
+// pushed off by another program (involuntary).
 struct RunTimes
 {
     double wall = 0;
     double cpu = 0;
+    double user = 0;
+    double system = 0;
     long minorFaults = 0;
     long majorFaults = 0;
+    long waits = 0;
+    long preempted = 0;
 
     RunTimes &operator+=(const RunTimes &other)
     {
         wall += other.wall;
         cpu += other.cpu;
+        user += other.user;
+        system += other.system;
         minorFaults += other.minorFaults;
         majorFaults += other.majorFaults;
+        waits += other.waits;
+        preempted += other.preempted;
         return *this;
     }
 };
@@ -251,17 +263,30 @@ rusage threadUsage()
     return usage;
 }
 
+double seconds(const timeval &t)
+{
+    return double(t.tv_sec) + double(t.tv_usec) / 1e6;
+}
+
 template <typename Work>
 RunTimes timed(const Work &work)
 {
     const auto start = std::chrono::steady_clock::now();
     const rusage before = threadUsage();
     const double cpu = threadCpuSeconds();
+    BenchCallgrind::collect();
     work();
+    BenchCallgrind::collect();
     const double cpuAfter = threadCpuSeconds();
     const rusage after = threadUsage();
-    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), cpuAfter - cpu,
-            after.ru_minflt - before.ru_minflt, after.ru_majflt - before.ru_majflt};
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+            cpuAfter - cpu,
+            seconds(after.ru_utime) - seconds(before.ru_utime),
+            seconds(after.ru_stime) - seconds(before.ru_stime),
+            after.ru_minflt - before.ru_minflt,
+            after.ru_majflt - before.ru_majflt,
+            after.ru_nvcsw - before.ru_nvcsw,
+            after.ru_nivcsw - before.ru_nivcsw};
 }
 
 // A contacts file and the swimmers and families its import must store.
@@ -426,15 +451,17 @@ std::map<std::pair<Shape, int>, RunTimes> &leastTimes()
     return times;
 }
 
+// Keeps the run of the least CPU time whole, its faults and switches with
+// it, and the least wall time of any run.
 void keepLeast(Shape shape, int megabytes, const RunTimes &times)
 {
     const auto [at, added] = leastTimes().emplace(std::pair{shape, megabytes}, times);
-    if (!added) {
-        at->second.wall = std::min(at->second.wall, times.wall);
-        at->second.cpu = std::min(at->second.cpu, times.cpu);
-        at->second.minorFaults = std::min(at->second.minorFaults, times.minorFaults);
-        at->second.majorFaults = std::min(at->second.majorFaults, times.majorFaults);
-    }
+    if (added)
+        return;
+    const double wall = std::min(at->second.wall, times.wall);
+    if (times.cpu < at->second.cpu)
+        at->second = times;
+    at->second.wall = wall;
 }
 
 // Each iteration a round: the file of every size imported in turn, smallest
@@ -457,6 +484,7 @@ void Growth(benchmark::State &state)
             // its pages mapped already, and the largest file alone paid for
             // mapping them (here a page fault costs 40 microseconds).
             malloc_trim(0);
+            BenchCallgrind::zero();
             const std::optional<RunTimes> times =
                 importOnce(bench, state, {bench.repeatedFile(megabytes, S), pairs, S == Shape::Fits ? pairs : 0}, Until::Closed);
             if (!times) {
@@ -464,6 +492,7 @@ void Growth(benchmark::State &state)
                 state.ResumeTiming();
                 return;
             }
+            BenchCallgrind::dump(QStringLiteral("%1 %2 MB").arg(QString::fromLatin1(shapeName(S))).arg(megabytes).toLatin1().constData());
             keepLeast(S, megabytes, *times);
             wall += times->wall;
         }
@@ -495,8 +524,10 @@ double printGrowth(Shape shape)
         if (at == leastTimes().end())
             continue;
         const RunTimes &now = at->second;
-        std::printf("%d MB: %.3f s (CPU %.3f s, %ld minor and %ld major page faults)", megabytes, now.wall, now.cpu,
-                    now.minorFaults, now.majorFaults);
+        std::printf("%d MB: CPU %.3f s (user %.3f, system %.3f), wall %.3f s; %ld minor and %ld major page faults, "
+                    "%ld waits and %ld times pushed off the processor",
+                    megabytes, now.cpu, now.user, now.system, now.wall, now.minorFaults, now.majorFaults, now.waits,
+                    now.preempted);
         if (before) {
             last = now.cpu / before->cpu;
             std::printf(", %.2f times the size before (wall %.2f)", last, now.wall / before->wall);
