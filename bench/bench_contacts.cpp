@@ -71,6 +71,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -89,8 +90,9 @@ SdifRecord contactRecord(const char *code, int i)
 
 constexpr double GrowthGoal = 2.1;
 const int GrowthSizes[] = {1, 2, 4, 8};
-// Counted instructions are the same in every round.
-const int GrowthRounds = BenchCallgrind::running() ? 1 : BenchSize::of(5, 1);
+// Counted instructions are the same in every round; an odd count of rounds
+// has a middle one.
+const int GrowthRounds = BenchCallgrind::running() ? 1 : BenchSize::of(9, 1);
 
 QByteArray recordLine(const SdifRecord &record)
 {
@@ -333,9 +335,19 @@ std::optional<RunTimes> importOnce(const ContactsBench &bench, benchmark::State 
 
 // The same file read, and the same swimmers and families inserted with one
 // prepared statement each in one transaction.
+// The columns the floor reads: the code, the name and the address; the
+// other values it stores are constants.
+std::vector<const SdifColumnList *> floorColumns(const std::vector<SdifRecord> &records)
+{
+    static const SdifColumnList taken = {{1, 2}, {19, 46}, {77, 106}};
+    return std::vector<const SdifColumnList *>(records.size(), &taken);
+}
+
 int floorRows(sqlite3 *db, const QString &contactsFile)
 {
-    const SdifFileContents contents = SdifReader::read(contactsFile, SdifReader::everyColumn);
+    // Read as the import reads the file: lines trimmed, the first skipped.
+    const SdifFileContents contents =
+        SdifReader::read(contactsFile, floorColumns, SdifReader::Lines::Trimmed, SdifReader::FirstLine::Skipped);
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     sqlite3_stmt *kid = nullptr;
     sqlite3_stmt *family = nullptr;
@@ -464,6 +476,14 @@ void keepLeast(Shape shape, int megabytes, const RunTimes &times)
     at->second.wall = wall;
 }
 
+// Each round's growth of the CPU time at the largest size, by shape: the
+// two largest files imported one right after the other, under the same load.
+std::map<Shape, std::vector<double>> &roundGrowths()
+{
+    static std::map<Shape, std::vector<double>> growths;
+    return growths;
+}
+
 // Each iteration a round: the file of every size imported in turn, smallest
 // first in one round and largest first in the next, so a load that comes and
 // goes weighs on every size alike. The least of each size's rounds is kept:
@@ -476,6 +496,7 @@ void Growth(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         double wall = 0;
+        std::map<int, double> cpu;
         for (std::size_t i = 0; i < std::size(GrowthSizes); ++i) {
             const int megabytes = GrowthSizes[round % 2 == 0 ? i : std::size(GrowthSizes) - 1 - i];
             const int pairs = repeatedPairs(megabytes, S);
@@ -494,8 +515,11 @@ void Growth(benchmark::State &state)
             }
             BenchCallgrind::dump(QStringLiteral("%1 %2 MB").arg(QString::fromLatin1(shapeName(S))).arg(megabytes).toLatin1().constData());
             keepLeast(S, megabytes, *times);
+            cpu[megabytes] = times->cpu;
             wall += times->wall;
         }
+        const int largest = GrowthSizes[std::size(GrowthSizes) - 1];
+        roundGrowths()[S].push_back(cpu[largest] / cpu[largest / 2]);
         state.SetIterationTime(wall);
         ++round;
         state.ResumeTiming();
@@ -517,7 +541,7 @@ BENCHMARK_TEMPLATE(Growth, Shape::FitsNobody)
 double printGrowth(Shape shape)
 {
     std::printf("%s:\n", shape == Shape::Fits ? "each D2 fits the D1 before it" : "no D2 fits any swimmer");
-    double last = 0;
+    double leastGrowth = 0;
     const RunTimes *before = nullptr;
     for (int megabytes : GrowthSizes) {
         const auto at = leastTimes().find({shape, megabytes});
@@ -529,14 +553,22 @@ double printGrowth(Shape shape)
                     megabytes, now.cpu, now.user, now.system, now.wall, now.minorFaults, now.majorFaults, now.waits,
                     now.preempted);
         if (before) {
-            last = now.cpu / before->cpu;
-            std::printf(", %.2f times the size before (wall %.2f)", last, now.wall / before->wall);
+            leastGrowth = now.cpu / before->cpu;
+            std::printf(", %.2f times the size before (faults %.2f, wall %.2f)", leastGrowth,
+                        double(now.minorFaults) / double(before->minorFaults), now.wall / before->wall);
         }
         std::printf("\n");
         before = &now;
     }
-    std::printf("growth of the CPU time per doubling at the largest size %.2f (goal: at most %.1f)\n", last, GrowthGoal);
-    return last;
+    std::vector<double> growths = roundGrowths()[shape];
+    if (growths.empty())
+        return 0;
+    std::sort(growths.begin(), growths.end());
+    const double middle = growths[growths.size() / 2];
+    std::printf("growth of the CPU time per doubling at the largest size %.2f, the middle of %zu rounds' %.2f to %.2f "
+                "(of the least times %.2f; goal: at most %.1f)\n",
+                middle, growths.size(), growths.front(), growths.back(), leastGrowth, GrowthGoal);
+    return middle;
 }
 
 } // namespace
