@@ -43,6 +43,7 @@
 // files never ask for (they are now read from the database at the first).
 
 #include "BenchSize.h"
+#include "BenchCallgrind.h"
 #include "BenchClub.h"
 #include "BenchFloor.h"
 #include "BenchSeconds.h"
@@ -70,6 +71,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -88,7 +90,9 @@ SdifRecord contactRecord(const char *code, int i)
 
 constexpr double GrowthGoal = 2.1;
 const int GrowthSizes[] = {1, 2, 4, 8};
-const int GrowthRounds = BenchSize::of(5, 1);
+// Counted instructions are the same in every round; an odd count of rounds
+// has a middle one.
+const int GrowthRounds = BenchCallgrind::running() ? 1 : BenchSize::of(9, 1);
 
 QByteArray recordLine(const SdifRecord &record)
 {
@@ -218,21 +222,31 @@ private:
     BenchFolder m_folder;
 };
 
-// One run's wall time and the CPU time of its thread, in seconds, and the
-// page faults it took (minor: a page mapped; major: one read from disk).
+// One run's wall time and the CPU time of its thread (user and system), in
+// seconds, the page faults it took (minor: a page mapped; major: one read
+// from disk) and how often it left the processor: waiting (voluntary) or
+// pushed off by another program (involuntary).
 struct RunTimes
 {
     double wall = 0;
     double cpu = 0;
+    double user = 0;
+    double system = 0;
     long minorFaults = 0;
     long majorFaults = 0;
+    long waits = 0;
+    long preempted = 0;
 
     RunTimes &operator+=(const RunTimes &other)
     {
         wall += other.wall;
         cpu += other.cpu;
+        user += other.user;
+        system += other.system;
         minorFaults += other.minorFaults;
         majorFaults += other.majorFaults;
+        waits += other.waits;
+        preempted += other.preempted;
         return *this;
     }
 };
@@ -251,17 +265,30 @@ rusage threadUsage()
     return usage;
 }
 
+double seconds(const timeval &t)
+{
+    return double(t.tv_sec) + double(t.tv_usec) / 1e6;
+}
+
 template <typename Work>
 RunTimes timed(const Work &work)
 {
     const auto start = std::chrono::steady_clock::now();
     const rusage before = threadUsage();
     const double cpu = threadCpuSeconds();
+    BenchCallgrind::collect();
     work();
+    BenchCallgrind::collect();
     const double cpuAfter = threadCpuSeconds();
     const rusage after = threadUsage();
-    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), cpuAfter - cpu,
-            after.ru_minflt - before.ru_minflt, after.ru_majflt - before.ru_majflt};
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+            cpuAfter - cpu,
+            seconds(after.ru_utime) - seconds(before.ru_utime),
+            seconds(after.ru_stime) - seconds(before.ru_stime),
+            after.ru_minflt - before.ru_minflt,
+            after.ru_majflt - before.ru_majflt,
+            after.ru_nvcsw - before.ru_nvcsw,
+            after.ru_nivcsw - before.ru_nivcsw};
 }
 
 // A contacts file and the swimmers and families its import must store.
@@ -308,9 +335,19 @@ std::optional<RunTimes> importOnce(const ContactsBench &bench, benchmark::State 
 
 // The same file read, and the same swimmers and families inserted with one
 // prepared statement each in one transaction.
+// The columns the floor reads: the code, the name and the address; the
+// other values it stores are constants.
+std::vector<const SdifColumnList *> floorColumns(const std::vector<SdifRecord> &records)
+{
+    static const SdifColumnList taken = {{1, 2}, {19, 46}, {77, 106}};
+    return std::vector<const SdifColumnList *>(records.size(), &taken);
+}
+
 int floorRows(sqlite3 *db, const QString &contactsFile)
 {
-    const SdifFileContents contents = SdifReader::read(contactsFile, SdifReader::everyColumn);
+    // Read as the import reads the file: lines trimmed, the first skipped.
+    const SdifFileContents contents =
+        SdifReader::read(contactsFile, floorColumns, SdifReader::Lines::Trimmed, SdifReader::FirstLine::Skipped);
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     sqlite3_stmt *kid = nullptr;
     sqlite3_stmt *family = nullptr;
@@ -426,15 +463,25 @@ std::map<std::pair<Shape, int>, RunTimes> &leastTimes()
     return times;
 }
 
+// Keeps the run of the least CPU time whole, its faults and switches with
+// it, and the least wall time of any run.
 void keepLeast(Shape shape, int megabytes, const RunTimes &times)
 {
     const auto [at, added] = leastTimes().emplace(std::pair{shape, megabytes}, times);
-    if (!added) {
-        at->second.wall = std::min(at->second.wall, times.wall);
-        at->second.cpu = std::min(at->second.cpu, times.cpu);
-        at->second.minorFaults = std::min(at->second.minorFaults, times.minorFaults);
-        at->second.majorFaults = std::min(at->second.majorFaults, times.majorFaults);
-    }
+    if (added)
+        return;
+    const double wall = std::min(at->second.wall, times.wall);
+    if (times.cpu < at->second.cpu)
+        at->second = times;
+    at->second.wall = wall;
+}
+
+// Each round's growth of the CPU time at the largest size, by shape: the
+// two largest files imported one right after the other, under the same load.
+std::map<Shape, std::vector<double>> &roundGrowths()
+{
+    static std::map<Shape, std::vector<double>> growths;
+    return growths;
 }
 
 // Each iteration a round: the file of every size imported in turn, smallest
@@ -449,6 +496,7 @@ void Growth(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         double wall = 0;
+        std::map<int, double> cpu;
         for (std::size_t i = 0; i < std::size(GrowthSizes); ++i) {
             const int megabytes = GrowthSizes[round % 2 == 0 ? i : std::size(GrowthSizes) - 1 - i];
             const int pairs = repeatedPairs(megabytes, S);
@@ -457,6 +505,7 @@ void Growth(benchmark::State &state)
             // its pages mapped already, and the largest file alone paid for
             // mapping them (here a page fault costs 40 microseconds).
             malloc_trim(0);
+            BenchCallgrind::zero();
             const std::optional<RunTimes> times =
                 importOnce(bench, state, {bench.repeatedFile(megabytes, S), pairs, S == Shape::Fits ? pairs : 0}, Until::Closed);
             if (!times) {
@@ -464,9 +513,13 @@ void Growth(benchmark::State &state)
                 state.ResumeTiming();
                 return;
             }
+            BenchCallgrind::dump(QStringLiteral("%1 %2 MB").arg(QString::fromLatin1(shapeName(S))).arg(megabytes).toLatin1().constData());
             keepLeast(S, megabytes, *times);
+            cpu[megabytes] = times->cpu;
             wall += times->wall;
         }
+        const int largest = GrowthSizes[std::size(GrowthSizes) - 1];
+        roundGrowths()[S].push_back(cpu[largest] / cpu[largest / 2]);
         state.SetIterationTime(wall);
         ++round;
         state.ResumeTiming();
@@ -488,24 +541,34 @@ BENCHMARK_TEMPLATE(Growth, Shape::FitsNobody)
 double printGrowth(Shape shape)
 {
     std::printf("%s:\n", shape == Shape::Fits ? "each D2 fits the D1 before it" : "no D2 fits any swimmer");
-    double last = 0;
+    double leastGrowth = 0;
     const RunTimes *before = nullptr;
     for (int megabytes : GrowthSizes) {
         const auto at = leastTimes().find({shape, megabytes});
         if (at == leastTimes().end())
             continue;
         const RunTimes &now = at->second;
-        std::printf("%d MB: %.3f s (CPU %.3f s, %ld minor and %ld major page faults)", megabytes, now.wall, now.cpu,
-                    now.minorFaults, now.majorFaults);
+        std::printf("%d MB: CPU %.3f s (user %.3f, system %.3f), wall %.3f s; %ld minor and %ld major page faults, "
+                    "%ld waits and %ld times pushed off the processor",
+                    megabytes, now.cpu, now.user, now.system, now.wall, now.minorFaults, now.majorFaults, now.waits,
+                    now.preempted);
         if (before) {
-            last = now.cpu / before->cpu;
-            std::printf(", %.2f times the size before (wall %.2f)", last, now.wall / before->wall);
+            leastGrowth = now.cpu / before->cpu;
+            std::printf(", %.2f times the size before (faults %.2f, wall %.2f)", leastGrowth,
+                        double(now.minorFaults) / double(before->minorFaults), now.wall / before->wall);
         }
         std::printf("\n");
         before = &now;
     }
-    std::printf("growth of the CPU time per doubling at the largest size %.2f (goal: at most %.1f)\n", last, GrowthGoal);
-    return last;
+    std::vector<double> growths = roundGrowths()[shape];
+    if (growths.empty())
+        return 0;
+    std::sort(growths.begin(), growths.end());
+    const double middle = growths[growths.size() / 2];
+    std::printf("growth of the CPU time per doubling at the largest size %.2f, the middle of %zu rounds' %.2f to %.2f "
+                "(of the least times %.2f; goal: at most %.1f)\n",
+                middle, growths.size(), growths.front(), growths.back(), leastGrowth, GrowthGoal);
+    return middle;
 }
 
 } // namespace

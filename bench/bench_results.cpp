@@ -49,8 +49,10 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -258,8 +260,67 @@ sqlite3_int64 benchAddSwimmer(sqlite3 *db, sqlite3_stmt *family, sqlite3_stmt *k
     return sqlite3_last_insert_rowid(db);
 }
 
-// Reading the same records and inserting the same rows: prepared
-// statements, one transaction, the club swimmers' keys known beforehand.
+// Swims many rows a statement, as the program's bulk path writes them:
+// one statement of SwimsPerInsert rows prepared once, one for the rest.
+constexpr int SwimsPerInsert = 256;
+constexpr int SwimInsertColumns = 9;
+
+QByteArray swimInsert(int rows)
+{
+    QByteArray sql = "INSERT INTO SwimEvents (kidKey, meetKey, strokeKey, Distance, swimtime, courseKey, attached, Place, "
+                     "Points, SplitEventKey) VALUES ";
+    for (int i = 0; i < rows; ++i)
+        sql += i == 0 ? "(?, ?, ?, ?, ?, ?, ?, ?, ?, 0)" : ", (?, ?, ?, ?, ?, ?, ?, ?, ?, 0)";
+    return sql;
+}
+
+// One swim's values bound at its place in a statement of many rows.
+void bindSwim(sqlite3_stmt *insert, int row, sqlite3_int64 kidKey, sqlite3_int64 meet, const SdifRecord &r)
+{
+    const int at = row * SwimInsertColumns;
+    const float prelim = float(r.time(98, 105).value_or(0));
+    const float finals = float(r.time(116, 123).value_or(0));
+    sqlite3_bind_int64(insert, at + 1, kidKey);
+    sqlite3_bind_int64(insert, at + 2, meet);
+    sqlite3_bind_int(insert, at + 3, int(r.number(72, 72)));
+    sqlite3_bind_int(insert, at + 4, int(r.number(68, 71)));
+    sqlite3_bind_double(insert, at + 5, double(prelim < finals ? prelim : finals));
+    sqlite3_bind_int(insert, at + 6, r.courseCode(124));
+    sqlite3_bind_int(insert, at + 7, r.column(52) == u'A' ? -1 : 0);
+    sqlite3_bind_int(insert, at + 8, int(r.number(136, 138)));
+    sqlite3_bind_double(insert, at + 9, r.number(139, 142));
+}
+
+// The swims of the file that the floor stores, and their swimmers' keys.
+struct FloorSwim
+{
+    const SdifRecord *record;
+    sqlite3_int64 kidKey;
+};
+
+// Stores the swims many rows a statement; gives the rows stored.
+int insertSwims(sqlite3 *db, sqlite3_int64 meet, const std::vector<FloorSwim> &swims)
+{
+    sqlite3_stmt *full = benchPrepare(db, swimInsert(SwimsPerInsert).constData());
+    int rows = 0;
+    for (std::size_t first = 0; first < swims.size(); first += SwimsPerInsert) {
+        const int count = int(std::min<std::size_t>(SwimsPerInsert, swims.size() - first));
+        sqlite3_stmt *insert = count == SwimsPerInsert ? full : benchPrepare(db, swimInsert(count).constData());
+        for (int i = 0; i < count; ++i)
+            bindSwim(insert, i, swims[first + i].kidKey, meet, *swims[first + i].record);
+        rows += sqlite3_step(insert) == SQLITE_DONE ? count : 0;
+        sqlite3_reset(insert);
+        if (insert != full)
+            sqlite3_finalize(insert);
+    }
+    sqlite3_finalize(full);
+    return rows;
+}
+
+// Reading the same records as the import reads them (the same columns) and
+// inserting the same rows: prepared statements, the swims many rows a
+// statement as the program writes them, one transaction, the club swimmers'
+// keys known beforehand.
 void runFloor(benchmark::State &state, bool addUnmatched)
 {
     ResultsBench &bench = ResultsBench::instance();
@@ -273,19 +334,16 @@ void runFloor(benchmark::State &state, bool addUnmatched)
             break;
         }
         state.ResumeTiming();
-        const SdifFileContents contents = SdifReader::read(bench.resultsFile(), SdifReader::everyColumn);
+        const SdifFileContents contents = SdifReader::read(bench.resultsFile(), SDIFile::takenColumns);
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
         sqlite3_exec(db, "INSERT INTO Meets (MeetName, MeetDate) VALUES ('Bench Invitational', '2024-03-16')", nullptr,
                      nullptr, nullptr);
         const sqlite3_int64 meet = sqlite3_last_insert_rowid(db);
-        sqlite3_stmt *insert = benchPrepare(
-            db, "INSERT INTO SwimEvents (kidKey, meetKey, strokeKey, Distance, swimtime, courseKey, attached, Place, "
-                "Points, SplitEventKey) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0)");
         sqlite3_stmt *family = benchPrepare(db, "INSERT INTO Parents (Lname1, Frname1) VALUES (?, ?)");
         sqlite3_stmt *kid = benchPrepare(db, "INSERT INTO Kids (ParentKey, Frname, Lname, Birthday, Nickname, Active, "
                                              "Attached, SquadKey) VALUES (?, ?, ?, ?, ?2, -1, -1, 1)");
         std::map<QString, sqlite3_int64> added;
-        int rows = 0;
+        std::vector<FloorSwim> swims;
         for (const SdifRecord &r : contents.records) {
             if (r.code() != u"D0")
                 continue;
@@ -297,24 +355,10 @@ void runFloor(benchmark::State &state, bool addUnmatched)
                 kidKey = before->second;
             else if (addUnmatched)
                 kidKey = added[name] = benchAddSwimmer(db, family, kid, r);
-            if (kidKey == 0)
-                continue;
-            const float prelim = float(r.time(98, 105).value_or(0));
-            const float finals = float(r.time(116, 123).value_or(0));
-            sqlite3_bind_int64(insert, 1, kidKey);
-            sqlite3_bind_int64(insert, 2, meet);
-            sqlite3_bind_int(insert, 3, int(r.number(72, 72)));
-            sqlite3_bind_int(insert, 4, int(r.number(68, 71)));
-            sqlite3_bind_double(insert, 5, double(prelim < finals ? prelim : finals));
-            sqlite3_bind_int(insert, 6, r.courseCode(124));
-            sqlite3_bind_int(insert, 7, r.column(52) == u'A' ? -1 : 0);
-            sqlite3_bind_int(insert, 8, int(r.number(136, 138)));
-            sqlite3_bind_double(insert, 9, r.number(139, 142));
-            sqlite3_step(insert);
-            sqlite3_reset(insert);
-            ++rows;
+            if (kidKey != 0)
+                swims.push_back({&r, kidKey});
         }
-        sqlite3_finalize(insert);
+        const int rows = insertSwims(db, meet, swims);
         sqlite3_finalize(family);
         sqlite3_finalize(kid);
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);

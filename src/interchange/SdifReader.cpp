@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -102,23 +103,29 @@ struct SdifLinesRead
     QList<int> replaced{}; // lines with characters Windows-1252 does not have
 };
 
-SdifLinesRead readSdifRecords(SdifFileContents &contents, const std::vector<TextFileLines::Line> &fileLines,
+// Each line's bytes are given back once its record is made: held to the
+// end, they doubled what a large file took in memory, and the records reuse
+// their room.
+SdifLinesRead readSdifRecords(SdifFileContents &contents, std::vector<TextFileLines::Line> &fileLines,
                           SdifReader::Lines lines, SdifReader::FirstLine first)
 {
     SdifLinesRead read;
-    for (const TextFileLines::Line &fileLine : fileLines) {
+    contents.records.reserve(fileLines.size());
+    contents.lines.reserve(fileLines.size());
+    for (TextFileLines::Line &fileLine : fileLines) {
+        const QByteArray bytes = std::exchange(fileLine.bytes, {});
         const int lineNumber = ++read.lastLine;
         // A blank line between records (blanks, tabs or NUL bytes) is no record.
-        if (lineNumber > 1 && RecordFileEnd::isPadding(fileLine.bytes))
+        if (lineNumber > 1 && RecordFileEnd::isPadding(bytes))
             continue;
-        std::optional<QString> text = recordText(contents, fileLine.bytes, lineNumber, lines,
+        std::optional<QString> text = recordText(contents, bytes, lineNumber, lines,
                                                  lineNumber == 1 && first == SdifReader::FirstLine::MustBeA0);
         if (!text) {
             read.stopped = true;
             return read;
         }
         read.trimmedLines = read.trimmedLines || (lineNumber > 2 && read.lastBytes < SdifRecord::Width);
-        read.lastBytes = fileLine.bytes.size();
+        read.lastBytes = bytes.size();
         read.lastColumns = int(text->size());
         read.lastEndsInBlank = !text->isEmpty() && text->back().isSpace();
         if (lines == SdifReader::Lines::Trimmed)
@@ -196,7 +203,7 @@ SdifFileContents SdifReader::read(const QString &path, const SdifTaken &taken, L
         stopReading(contents, 0, QStringLiteral("the file cannot be opened (%1)").arg(file.errorString()));
         return contents;
     }
-    const RecordFileEnd::Lines fileLines = RecordFileEnd::lines(file.readAll());
+    RecordFileEnd::Lines fileLines = RecordFileEnd::lines(file.readAll());
     if (fileLines.lines.empty()) {
         stopReading(contents, 1, RecordFileEnd::emptyText());
         return contents;
