@@ -182,6 +182,13 @@ int SquadEntryFile::save(const QString &path, const QString &squadName, const Me
     // The squad's name, for a file that is not named after it.
     if (QFileInfo(path).fileName() != SafeFileName::root(squadName) + QStringLiteral(".ini") || SafeFileName::needed(squadName))
         writes.push_back({SquadFileMeetSection, SquadNameKey, squadName});
+    // Whose the file is and the squad's name are read back; the meet's name
+    // is there for the eye alone.
+    if (const QStringList refused = SquadFileFields::unreadable({writes.begin() + 1, writes.end()}); !refused.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("the file cannot hold what says whose it is: ") + refused.join(QStringLiteral("; "));
+        return -1;
+    }
     int n = 0;
     for (Swimmer *swimmer : swimmers) {
         const auto swimmerWrites = swimmer->entryWrites(n + 1);
