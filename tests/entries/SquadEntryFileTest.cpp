@@ -459,6 +459,21 @@ TEST_F(SquadEntryFileTest, SavingKeepsWhatCouldNotBeRead)
     EXPECT_EQ(again.getSwimmer(1).entryCount(), 1);
     EXPECT_TRUE(again.saveReadFiles().isEmpty());
     EXPECT_EQ(readFile(meetFolder + "Gold.ini"), text);
+
+    // A kept section a text editor wrote in UTF-8 goes back with its letters
+    // or not at all: "Łukasz" would go out as "?ukasz".
+    QByteArray utf8 = text;
+    utf8.replace("NickName=Bob", QStringLiteral("NickName=Łukasz").toUtf8());
+    writeFile(meetFolder + "Gold.ini", utf8);
+    const auto polish = newList();
+    ASSERT_TRUE(read(*polish, "Gold"));
+    const QStringList failed = polish->saveReadFiles();
+    ASSERT_EQ(failed.size(), 1);
+    EXPECT_TRUE(failed[0].contains(QStringLiteral(
+        "a swimmer's section that could not be read, kept as it stands, holds what the file cannot: [Swimmer 2] "
+        "NickName=Łukasz: the file's code page (Windows-1252) has no Ł")))
+        << failed[0].toStdString();
+    EXPECT_EQ(readFile(meetFolder + "Gold.ini"), utf8);
 }
 
 TEST_F(SquadEntryFileTest, EntryListAcrossTwoSquads)
