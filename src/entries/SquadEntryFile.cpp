@@ -7,6 +7,7 @@
 #include "foundation/Numbers.h"
 #include "foundation/Profile.h"
 #include "foundation/SizeLimitedFile.h"
+#include "foundation/WrittenFields.h"
 #include "meets/EventRenumbering.h"
 #include "meets/Meet.h"
 #include "meets/MeetEntryFolder.h"
@@ -182,6 +183,13 @@ int SquadEntryFile::save(const QString &path, const QString &squadName, const Me
     // The squad's name, for a file that is not named after it.
     if (QFileInfo(path).fileName() != SafeFileName::root(squadName) + QStringLiteral(".ini") || SafeFileName::needed(squadName))
         writes.push_back({SquadFileMeetSection, SquadNameKey, squadName});
+    // Whose the file is and the squad's name are read back; the meet's name
+    // is there for the eye alone.
+    if (const QStringList refused = SquadFileFields::unreadable({writes.begin() + 1, writes.end()}); !refused.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("the file cannot hold what says whose it is: ") + refused.join(QStringLiteral("; "));
+        return -1;
+    }
     int n = 0;
     for (Swimmer *swimmer : swimmers) {
         const auto swimmerWrites = swimmer->entryWrites(n + 1);
@@ -198,12 +206,23 @@ int SquadEntryFile::save(const QString &path, const QString &squadName, const Me
         ++n;
         writes.insert(writes.end(), swimmerWrites->begin(), swimmerWrites->end());
     }
+    std::vector<Profile::Write> keptWrites;
     for (const KeptSection &section : kept) {
         ++n;
         const QString name = QStringLiteral("Swimmer") + Numbers::str(n);
         for (const auto &[key, value] : section)
-            writes.push_back({name, key, value});
+            keptWrites.push_back({name, key, value});
     }
+    // A section kept as it stood goes back with every letter it had (one a
+    // text editor wrote in UTF-8 would go out as "?"); its length is its own.
+    const auto whole = [](const Profile::Write &) { return true; };
+    if (const QStringList refused = WrittenFields::unkeptTexts(keptWrites, whole); !refused.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("a swimmer's section that could not be read, kept as it stands, holds what the file "
+                                    "cannot: ") + refused.join(QStringLiteral("; "));
+        return -1;
+    }
+    writes.insert(writes.end(), keptWrites.begin(), keptWrites.end());
     writes.push_back({SquadFileMeetSection, SquadFileFields::EntryCountKey, Numbers::str(n)});
     if (const QStringList refused = SquadFileFields::unreadable({writes.back()}); !refused.isEmpty()) {
         if (error)

@@ -3,6 +3,7 @@
 #include "foundation/Numbers.h"
 #include "foundation/WrittenFields.h"
 #include "foundation/times.h"
+#include "meets/EntryFileOwner.h"
 
 #include <QHash>
 
@@ -70,6 +71,11 @@ QString SquadFileFields::timeText(float time)
 }
 
 QStringList SquadFileFields::unreadable(const std::vector<Profile::Write> &writes)
+{
+    return WrittenFields::unkeptTexts(writes, &EntryFileOwner::isOwnerKey) + numbersUnreadable(writes);
+}
+
+QStringList SquadFileFields::numbersUnreadable(const std::vector<Profile::Write> &writes)
 {
     return WrittenFields::unreadable(writes, [](const Profile::Write &write) {
         std::vector<WrittenFields::Part> parts;

@@ -50,7 +50,11 @@ public:
 
     // An entry or best time as written: NT for one the reader would not take.
     static QString timeText(float time);
-    // The values of the file the reader would not take back, each with why
-    // ("[Swimmer1] Age=-3: ..."); empty when there are none.
+    // The values of the file the reader would not take back, texts and
+    // numbers, each with why ("[Swimmer1] Age=-3: ..."); empty when there
+    // are none.
     static QStringList unreadable(const std::vector<Profile::Write> &writes);
+
+private:
+    static QStringList numbersUnreadable(const std::vector<Profile::Write> &writes);
 };

@@ -81,11 +81,9 @@ public:
     QString cellValue(int row, int column) const;
     void setDB(Database &db) { m_db = &db; }
     void setMeet(const Meet &meet, bool allowNT);
-    // Writes the swimmer as section "Swimmer n" into the file; false (nothing
-    // written) when the swimmer is no longer in the database.
-    bool writeEntry(const QString &fileName, int n);
-    // The same as writes for Profile::putProfiles; nothing when the swimmer
-    // is no longer in the database.
+    // The swimmer as section "Swimmer n" of a squad entry file, as writes for
+    // SquadEntryFile::save (the one writer, which checks them); nothing when
+    // the swimmer is no longer in the database.
     std::optional<std::vector<Profile::Write>> entryWrites(int n);
     // Reads section "Swimmer n" of the file given by setFile. False when the
     // swimmer could not be read whole; reason says why. An entry of an event

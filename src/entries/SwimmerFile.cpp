@@ -126,17 +126,6 @@ std::optional<std::vector<Profile::Write>> Swimmer::entryWrites(int n)
     return writes;
 }
 
-bool Swimmer::writeEntry(const QString &fileName, int n)
-{
-    const auto writes = entryWrites(n);
-    if (!writes)
-        return false;
-    Profile target;
-    target.setFilename(fileName);
-    target.putProfiles(*writes);
-    return true;
-}
-
 bool Swimmer::readEntry(int n, QString *reason)
 {
     Profile source;

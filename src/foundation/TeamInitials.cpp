@@ -14,7 +14,7 @@ bool teamCodeCharacter(QChar c)
 bool TeamInitials::sameClub(const QString &code, const QString &initials)
 {
     const QString own = initials.trimmed();
-    return !own.isEmpty() && code.trimmed() == own;
+    return !own.isEmpty() && code.trimmed().compare(own, Qt::CaseInsensitive) == 0;
 }
 
 QString TeamInitials::refusal(const QString &initials)

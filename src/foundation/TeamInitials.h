@@ -11,10 +11,9 @@ namespace TeamInitials {
 constexpr int MostCharacters = 5;
 
 // Whether a file's club code (an SDIF C1's, a sibling swimmer's team) is
-// the club of these initials (Setupdata::TeamInitials, in capitals): the
-// same letters, blanks around them aside; never for a club without
-// initials. "abc" in a file is another club's code, as meet software
-// writes codes in capitals.
+// the club of these initials: the same letters in any case, blanks around
+// them aside ("abc" is ABC: earlier versions wrote the initials as typed);
+// never for a club without initials.
 bool sameClub(const QString &code, const QString &initials);
 
 // Why the initials cannot stand, naming what was typed ("\"A/B\" cannot be

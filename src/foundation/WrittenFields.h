@@ -28,4 +28,15 @@ public:
     // Every value the table's reader would not take back, each with why
     // ("[Swimmer1] Age=-3: ..."); empty when there are none.
     static QStringList unreadable(const std::vector<Profile::Write> &writes, const Table &table);
+
+    // Why the INI reader would not give the text back as it stands: letters
+    // the code page (Windows-1252) lacks, which go out as "?", a NUL, more
+    // than the reader takes (Profile::valueLength; longest < 0 for a key
+    // read whole), bytes it would read as other letters; empty when it does.
+    static QString textRefusal(const QString &text, int longest = Profile::valueLength);
+    // Every value of the writes the reader would not give back as text, each
+    // with why ("[Swimmer 1] FirstName=Łukasz: ..."); readWhole says the keys
+    // read whatever their length.
+    static QStringList unkeptTexts(const std::vector<Profile::Write> &writes,
+                                   const std::function<bool(const Profile::Write &)> &readWhole);
 };

@@ -126,6 +126,13 @@ std::vector<Profile::Write> EntryFileOwner::writes() const
     return keys;
 }
 
+bool EntryFileOwner::isOwnerKey(const Profile::Write &write)
+{
+    const auto is = [&write](const QString &key) { return write.key.compare(key, Qt::CaseInsensitive) == 0; };
+    return write.section.compare(OwnerSection, Qt::CaseInsensitive) == 0
+           && (is(MeetFileKey) || is(ClubKey) || is(SquadKeyKey) || is(EventsKey));
+}
+
 EntryFileOwner::Claim EntryFileOwner::claimOn(const EntryFileOwner &file, const QString &folder) const
 {
     if (!file.m_club.isEmpty() && file.m_club != m_club)

@@ -67,6 +67,8 @@ public:
 
     // The [Meet] keys that say it, for the writer.
     std::vector<Profile::Write> writes() const;
+    // Whether the write is one of these keys, which are read back whole.
+    static bool isOwnerKey(const Profile::Write &write);
 
     enum class Claim {
         Own,     // says it is this meet's (and club's)

@@ -3,6 +3,7 @@
 #include "foundation/Profile.h"
 #include "foundation/Setupdata.h"
 #include "foundation/SizeLimitedFile.h"
+#include "foundation/WrittenFields.h"
 #include "meets/MeetEntryFolder.h"
 #include "meets/SafeFileName.h"
 #include "platform/Folders.h"
@@ -245,6 +246,13 @@ bool ExchangeFiles::record(const std::vector<std::pair<QString, QByteArray>> &fi
         for (const Profile::Write &key : m_entry.writes())
             writes.push_back({name, key.key, key.value});
         writes.push_back({name, ExchangeDigestKey, exchangeDigestOf(bytes)});
+    }
+    // A meet file's name read back as another ("?ód?.vs6") would make the
+    // files another meet's.
+    const QStringList unkept = WrittenFields::unkeptTexts(writes, [](const Profile::Write &) { return true; });
+    if (!unkept.isEmpty()) {
+        error = QStringLiteral("the record of whose the files are cannot hold ") + unkept.join(QStringLiteral("; "));
+        return false;
     }
     Profile owners;
     owners.setFilename(Folders::join(m_folder, ownersFileName()));

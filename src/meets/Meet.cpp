@@ -359,7 +359,7 @@ bool Meet::readVs6()
         auto session = std::make_shared<clsSession>();
         session->setSessionName(values.text(section, "Name", "Session 1"));
         session->setLastEvent(values.integer(section, "LastEvent", "1"));
-        session->setSex(values.text(section, "Sex", "N"));
+        session->setSex(values.sessionSex(section, QStringLiteral("Sex")));
         m_sessions.push_back(session);
     }
     m_events.clear();

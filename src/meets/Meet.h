@@ -206,7 +206,7 @@ private:
     // A value that is none but leaves the rest readable (a cut, a course, a
     // sex) is named in problems, and read as its default.
     void readVs4Header(MeetFiles::Vs4TextFile &lines, QStringList &problems);
-    void readVs4Sessions(MeetFiles::Vs4TextFile &lines, const QString &sessionsLine);
+    void readVs4Sessions(MeetFiles::Vs4TextFile &lines, const QString &sessionsLine, QStringList &problems);
     EventPtr readVs4Event(MeetFiles::Vs4TextFile &lines, int position, QStringList &problems);
 
     Database *m_db = nullptr;

@@ -38,16 +38,22 @@ qint16 heldLine(const QString &line, const QString &what, bool (*holds)(qint16))
 }
 
 // Why the .vs6 reader would not give back a value that is no number of its
-// table: letters its code page lacks, a sex it reads as another, a price it
-// refuses; empty when it gives it back.
+// table: letters its code page lacks, a text it reads as other letters, a
+// sex it reads as another, a price it refuses; empty when it gives it back.
 QString vs6ValueRefusal(const Profile::Write &write)
 {
     const QString &value = *write.value;
     if (const QStringList lacked = Windows1252::lacking(value); !lacked.isEmpty())
         return QStringLiteral("the meet file's code page (Windows-1252) has no %1").arg(lacked.join(u' '));
+    // Read whole, whatever its length; bytes that are UTF-8 by chance are not.
+    if (const QString why = WrittenFields::textRefusal(value, -1); !why.isEmpty())
+        return why;
     const bool event = write.section.startsWith(QStringLiteral("Event "), Qt::CaseInsensitive);
     if (event && write.key.compare(u"Sex", Qt::CaseInsensitive) == 0 && !MeetFiles::isEventSex(value))
         return QStringLiteral("an event's sex is F, M, N (mixed) or U");
+    const bool session = write.section.startsWith(QStringLiteral("Session "), Qt::CaseInsensitive);
+    if (session && write.key.compare(u"Sex", Qt::CaseInsensitive) == 0 && !MeetFiles::isSessionSex(value))
+        return QStringLiteral("a session's sex is F, M or N (all)");
     const bool price = write.section.compare(MeetFiles::meetSection, Qt::CaseInsensitive) == 0
                        && write.key.endsWith(QStringLiteral("Price"), Qt::CaseInsensitive);
     if (price && !Numbers::amountValue(value, Numbers::AmountSign::NotBelowZero))
@@ -110,6 +116,12 @@ bool isEventDistance(qint16 distance) { return FieldRange::EventDistance.holds(d
 
 bool isEventAge(qint16 age) { return FieldRange::EventAge.holds(age); }
 
+bool isSessionSex(const QString &code)
+{
+    const QString letter = code.trimmed().toUpper();
+    return letter.isEmpty() || letter == u"F" || letter == u"M" || letter == u"N";
+}
+
 bool isEventSex(const QString &code)
 {
     // As the event's setter keeps it: its first letter ("female" is F).
@@ -121,7 +133,8 @@ bool isEventSex(const QString &code)
 
 QString Vs6Values::text(const QString &section, const QString &key, const QString &defaultValue) const
 {
-    return m_ini.getProfile(section, key, defaultValue);
+    // The program's own file, read whole: a meet name may have 100 characters.
+    return m_ini.getWholeProfile(section, key, defaultValue);
 }
 
 qint16 Vs6Values::integer(const QString &section, const QString &key, const QString &defaultValue)
@@ -233,6 +246,16 @@ QString Vs6Values::sex(const QString &section, const QString &key, const QString
         return value;
     m_problems << meetFileProblem(section, key, value, defaultValue);
     return defaultValue;
+}
+
+QString Vs6Values::sessionSex(const QString &section, const QString &key)
+{
+    const QString all = QStringLiteral("N");
+    const QString value = text(section, key, all);
+    if (isSessionSex(value))
+        return value;
+    m_problems << meetFileProblem(section, key, value, all);
+    return all;
 }
 
 qint16 Vs6Values::maxage(const QString &section, const QString &key, const QString &defaultValue)

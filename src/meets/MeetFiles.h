@@ -43,6 +43,9 @@ bool isEventAge(qint16 age);
 // A text whose first letter, as the event's sex setter keeps it, is F, M, N
 // or U ("female" is F; "Q" is none).
 bool isEventSex(const QString &code);
+// A session's sex code as the meet editor gives it: F, M or N (all), in any
+// letter case, blanks around it aside; or none (for all, as N).
+bool isSessionSex(const QString &code);
 
 // The .vs6 file ------------------------------------------------------------
 
@@ -77,6 +80,8 @@ public:
     // An event's sex (isEventSex); the default, noted, for any other text
     // ("Q").
     QString sex(const QString &section, const QString &key, const QString &defaultValue);
+    // A session's sex (isSessionSex); N (all), noted, for any other text.
+    QString sessionSex(const QString &section, const QString &key);
     // A maximum age beyond what an event holds ("200") reads as the
     // and-over code 99, noted, never as the default 0 that admits no one.
     qint16 maxage(const QString &section, const QString &key, const QString &defaultValue);

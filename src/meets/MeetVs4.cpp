@@ -30,7 +30,7 @@ bool Meet::readVessa5(const QString &path)
                 throw MeetFiles::ReadFailure{QStringLiteral("it does not begin with \"%1\"").arg(MeetFiles::vs4Header)};
             m_sessions.clear();
             readVs4Header(lines, problems);
-            readVs4Sessions(lines, lines.requiredLine(QStringLiteral("the sessions line")));
+            readVs4Sessions(lines, lines.requiredLine(QStringLiteral("the sessions line")), problems);
             for (int position = 1; !lines.atEnd(); ++position) {
                 m_events.push_back(readVs4Event(lines, position, problems));
                 if (auto named = MeetFiles::unswimmableDistance(MeetFiles::eventSection(position), *m_events.back()))
@@ -62,7 +62,7 @@ void Meet::readVs4Header(MeetFiles::Vs4TextFile &lines, QStringList &problems)
     m_course = ::course().getCourseString(key.value_or(::course::YDS()));
 }
 
-void Meet::readVs4Sessions(MeetFiles::Vs4TextFile &lines, const QString &sessionsLine)
+void Meet::readVs4Sessions(MeetFiles::Vs4TextFile &lines, const QString &sessionsLine, QStringList &problems)
 {
     static const QString label = QStringLiteral("Sessions:");
     const qsizetype at = sessionsLine.indexOf(label);
@@ -87,7 +87,12 @@ void Meet::readVs4Sessions(MeetFiles::Vs4TextFile &lines, const QString &session
         auto session = std::make_shared<clsSession>();
         session->setSessionName(name);
         session->setLastEvent(last);
-        session->setSex(blank < 0 ? second : second.mid(blank + 1));
+        // A line without a sex ("12") is a session of no sex (its number is
+        // none); another word is for all, said.
+        const QString sex = blank < 0 ? QString() : second.mid(blank + 1).trimmed();
+        if (!MeetFiles::isSessionSex(sex))
+            problems << QStringLiteral("the sex \"%1\" of %2 is no session's sex code; N (all) is used").arg(sex, inside);
+        session->setSex(MeetFiles::isSessionSex(sex) ? sex : QStringLiteral("N"));
         m_sessions.push_back(session);
     }
 }

@@ -211,7 +211,9 @@ bool RelayEntries::saveRelays(const QString &fileName, QString *error, const std
         m_eventEntries[std::size_t(i - 1)]->saveentry(i, writes);
     // What the reader would not take back is never written: the file stays
     // as it was, and the values are named.
-    if (const QStringList refused = WrittenFields::unreadable(writes, RelayEntry::writtenFields); !refused.isEmpty()) {
+    if (const QStringList refused = WrittenFields::unkeptTexts(writes, &EntryFileOwner::isOwnerKey)
+                                    + WrittenFields::unreadable(writes, RelayEntry::writtenFields);
+        !refused.isEmpty()) {
         if (error)
             *error = QStringLiteral("the teams hold values the file cannot: ") + refused.join(QStringLiteral("; "));
         return false;

@@ -452,3 +452,22 @@ TEST_F(EntryFilesFixture, AFinalizeStoppedAtAnyStepLeavesEveryFileOldOrEveryFile
     EXPECT_TRUE(filesSeenIn(meetFolder, &leftBehind) == old);
     EXPECT_EQ(leftBehind, QStringList());
 }
+
+// The record of whose the files are never says another meet's name: a meet
+// file named with letters the record's code page lacks ("?ód?.vs6" read
+// back) writes no file, and says which name and why.
+TEST_F(EntryFilesFixture, AMeetFileNameTheOwnersRecordCannotHoldWritesNoFile)
+{
+    meet.setFilename(meetFolder + QStringLiteral("\u0141\u00f3d\u017a"));
+    const QStringList before = QDir(meetFolder).entryList(QDir::Files | QDir::Hidden);
+    MeetEntryFiles files(db, entries, meet, relays);
+    EXPECT_FALSE(files.finalize(false, false));
+    ASSERT_EQ(files.errors().size(), 1);
+    EXPECT_TRUE(files.errors()[0].contains(QStringLiteral(
+        "the record of whose the files are cannot hold [ABC.Ent] MeetFile=\u0141\u00f3d\u017a.vs6: the file's code page "
+        "(Windows-1252) has no \u0141 \u017a")))
+        << files.errors()[0].toStdString();
+    EXPECT_TRUE(files.errors()[0].endsWith("The files there are as they were.")) << files.errors()[0].toStdString();
+    EXPECT_EQ(QDir(meetFolder).entryList(QDir::Files | QDir::Hidden), before);
+    EXPECT_TRUE(files.written().isEmpty());
+}

@@ -459,6 +459,21 @@ TEST_F(SquadEntryFileTest, SavingKeepsWhatCouldNotBeRead)
     EXPECT_EQ(again.getSwimmer(1).entryCount(), 1);
     EXPECT_TRUE(again.saveReadFiles().isEmpty());
     EXPECT_EQ(readFile(meetFolder + "Gold.ini"), text);
+
+    // A kept section a text editor wrote in UTF-8 goes back with its letters
+    // or not at all: "Łukasz" would go out as "?ukasz".
+    QByteArray utf8 = text;
+    utf8.replace("NickName=Bob", QStringLiteral("NickName=Łukasz").toUtf8());
+    writeFile(meetFolder + "Gold.ini", utf8);
+    const auto polish = newList();
+    ASSERT_TRUE(read(*polish, "Gold"));
+    const QStringList failed = polish->saveReadFiles();
+    ASSERT_EQ(failed.size(), 1);
+    EXPECT_TRUE(failed[0].contains(QStringLiteral(
+        "a swimmer's section that could not be read, kept as it stands, holds what the file cannot: [Swimmer 2] "
+        "NickName=Łukasz: the file's code page (Windows-1252) has no Ł")))
+        << failed[0].toStdString();
+    EXPECT_EQ(readFile(meetFolder + "Gold.ini"), utf8);
 }
 
 TEST_F(SquadEntryFileTest, EntryListAcrossTwoSquads)
@@ -668,5 +683,55 @@ TEST_F(SquadEntryFileTest, AKeyOfSomeoneElseInTheRosterIsNamedAndKept)
                                              .arg(ann)}));
         ASSERT_EQ(list->saveReadFiles(), QStringList());
         EXPECT_TRUE(readFile(meetFolder + "Gold.ini").contains("FirstName=Alice\r\n"));
+    }
+}
+
+// A text the reader would not give back is never written, nor "?" for a
+// letter the code page lacks: the save refuses, the file stays as it was,
+// and the swimmer or the key is named with the value and why. Letters the
+// code page has are written and read back as they stand.
+TEST_F(SquadEntryFileTest, TextsTheReaderWouldNotGiveBackAreRefusedNamed)
+{
+    const auto annie = build(ann, 1);
+    ASSERT_EQ(save("Gold", {annie.get()}), 1);
+    const QByteArray text = readFile(meetFolder + "Gold.ini");
+    struct Case
+    {
+        QString first, last, squad, meetFile;
+        QString said; // empty: saved
+    };
+    const QString polish = QStringLiteral("\u0141ukasz");
+    const Case cases[] = {
+        {polish, "Nowak", "Gold", {},
+         "the entry of " + polish + " Nowak holds values the file cannot: [Swimmer 2] NickName=" + polish
+             + ": the file's code page (Windows-1252) has no \u0141, which would be written as \"?\""},
+        {QStringLiteral("\u00c3\u00a9"), "Lee", "Gold", {}, "it would be read back as \"\u00e9\""},
+        {"Ann", "Lee", QStringLiteral("Z\u0142ote"), {},
+         "the file cannot hold what says whose it is: [Meet] Squad=Z\u0142ote: the file's code page (Windows-1252) has no \u0142"},
+        {"Ann", "Lee", "Gold", QStringLiteral("\u0141\u00f3d\u017a.vs6"),
+         "the file cannot hold what says whose it is: [Meet] MeetFile=\u0141\u00f3d\u017a.vs6: the file's code page"},
+        {QStringLiteral("Zo\u00eb"), QStringLiteral("M\u00fcller"), "Gold", {}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.said.toStdString());
+        const auto other = build(addKid(c.first, c.last, "F", QDate(2012, 1, 1), 1), 1);
+        QString error;
+        const std::optional<EntryFileOwner> owner =
+            c.meetFile.isEmpty() ? std::nullopt : std::optional(EntryFileOwner::ofMeetFile(c.meetFile, QString()));
+        // Another meet's file is not written over: that owner writes a new one.
+        const QString path = meetFolder + (owner ? "New.ini" : "Gold.ini");
+        const int saved = SquadEntryFile::save(path, c.squad, meet, {annie.get(), other.get()}, {}, &error, owner);
+        if (c.said.isEmpty()) {
+            EXPECT_EQ(saved, 2) << error.toStdString();
+            const auto list = newList();
+            ASSERT_TRUE(read(*list, "Gold"));
+            ASSERT_EQ(list->count(), 2);
+            EXPECT_EQ(list->getSwimmer(2).LastName(), c.last);
+            continue;
+        }
+        EXPECT_EQ(saved, -1);
+        EXPECT_TRUE(error.contains(c.said)) << error.toStdString();
+        EXPECT_EQ(readFile(meetFolder + "Gold.ini"), text);
+        EXPECT_FALSE(QFile::exists(meetFolder + "New.ini"));
     }
 }

@@ -464,11 +464,13 @@ TEST_F(SdifImport, TheMeetHeaderOfAFile)
     }
 }
 
-TEST_F(SdifImport, ClubCodesMatchExactlyAndRecordsBeforeTheFirstTeamAreNotUsed)
+// The club's code in any letter case is the club's (earlier versions wrote
+// the initials as typed); another code, or no team yet, is not.
+TEST_F(SdifImport, ClubCodesMatchInAnyCaseAndRecordsBeforeTheFirstTeamAreNotUsed)
 {
     addSwimmer("Lee", "Anna", "LAM", QDate(2012, 5, 4));
     const SdifRecord swim = d0({.name = "Lee, Anna", .birth = "050412", .finals = "58.00", .finalsCourse = "Y"});
-    const QString path = writeLines("clubs.sd3", {a0(), swim, c1("abc"), swim, c1("ABC"), swim});
+    const QString path = writeLines("clubs.sd3", {a0(), swim, c1("ABCD"), swim, c1("abc"), swim});
     ASSERT_TRUE(run(path).stored);
     EXPECT_EQ(count("SwimEvents"), 1);
 }

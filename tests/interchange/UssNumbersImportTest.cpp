@@ -261,8 +261,8 @@ TEST_F(UssNumbersImportTest, AFileWithoutTheClubsSwimmersSaysWhy)
 }
 
 // The club's initials are its capitals however they were typed or written
-// into the settings file by hand; a club without initials is told to set
-// them.
+// into the settings file by hand, and a file's code in small letters is
+// theirs too; a club without initials is told to set them.
 TEST_F(UssNumbersImportTest, TheClubsInitialsAreItsCapitalsAndNoneAreAskedFor)
 {
     addSwimmer("Jones", "Mary", "MKJ", QDate(2010, 3, 15));
@@ -274,6 +274,7 @@ TEST_F(UssNumbersImportTest, TheClubsInitialsAreItsCapitalsAndNoneAreAskedFor)
     };
     const Case cases[] = {
         {"aaa", "NEAAA", "031510MARKJONE", {}},
+        {"AAA", "NEaaa", "031510MARKJONE", {}},
         {"", "NEABC", "null",
          "ids.sd3 holds the swimmers of the club \"ABC\", and this club has no team initials: enter them in Setup > "
          "Program parameters, then import the file again. No ID number was stored."},

@@ -428,14 +428,14 @@ TEST_F(SiblingImport, TextFieldsReadAsTheirTextHoweverPadded)
 }
 
 // A swimmer is the club's when the team code, blanks around it taken off and
-// ended at its first NUL, is the club's initials in the same letter case.
-TEST_F(SiblingImport, TheTeamCodeEndsAtItsFirstNulAndKeepsItsCase)
+// ended at its first NUL, is the club's initials in any letter case.
+TEST_F(SiblingImport, TheTeamCodeEndsAtItsFirstNulInAnyCase)
 {
     addSwimmer("Lee", "Anna", "LAM", QDate(2012, 5, 4));
     writeFile(meetFolder + "/Sprientr.rc5", siblingFile({siblingEntry(1, 0, 201.5f, 0)}));
     const std::pair<QByteArray, bool> codes[] = {
         {QByteArray("ABC   ", 6), true},  {QByteArray("ABC\0\0\0", 6), true}, {QByteArray("ABC\0st", 6), true},
-        {QByteArray(" ABC \0", 6), true}, {QByteArray("abc\0\0\0", 6), false}, {QByteArray("ABCD\0\0", 6), false},
+        {QByteArray(" ABC \0", 6), true}, {QByteArray("abc\0\0\0", 6), true}, {QByteArray("ABCD\0\0", 6), false},
         {QByteArray("\0ABC\0\0", 6), false},
     };
     importer.importBetter();

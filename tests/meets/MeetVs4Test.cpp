@@ -319,7 +319,7 @@ TEST(MeetVs4, AgesAndCutsAtTheEndsOfTheirRangesReadBackEqual)
 }
 
 // A cut, course or sex that is none is named and read as none, the default
-// course or F: the rest of the meet is read, and converted (one cut refused
+// course, F, or N for a session (all): the rest of the meet is read, and converted (one cut refused
 // the whole file).
 TEST(MeetVs4, AValueThatIsNoneIsNamedAndTheRestRead)
 {
@@ -329,8 +329,9 @@ TEST(MeetVs4, AValueThatIsNoneIsNamedAndTheRestRead)
     QStringList first = eventLines(" 1 ", "F", " 0 ", " 10 ");
     first[6] = " 72.35 "; // no time has 72 seconds
     first[7] = " 30.5 ";
-    QStringList header = ::header();
+    QStringList header = ::header("050409", "Sessions: 3");
     header[4] = "XYZ";
+    header << "Sat" << "1 f" << "Sun" << "2 Girls" << "Mon" << "2";
     writeFile(vs4, crlfLines(header + first + secondEventWith(1, "Q")));
     Meet meet;
     EXPECT_FALSE(meet.readMeet(vs4));
@@ -339,9 +340,14 @@ TEST(MeetVs4, AValueThatIsNoneIsNamedAndTheRestRead)
     EXPECT_EQ(meet.getEvent(1)->getSlowCut(1), 0.0f);
     EXPECT_EQ(meet.getEvent(1)->getFastCut(1), 30.5f);
     EXPECT_EQ(meet.getEvent(2)->Sex(), "F");
+    ASSERT_EQ(meet.numsessions(), 3);
+    EXPECT_EQ(meet.getSession(1)->Sex(), "F");
+    EXPECT_EQ(meet.getSession(2)->Sex(), "N");
+    EXPECT_EQ(meet.getSession(3)->Sex(), "");
     ASSERT_EQ(ui.messages().size(), 1);
     const QString message = ui.messages().first();
     for (const char *part : {"the seed course \"XYZ\" is no course; YDS is used",
+                             "the sex \"Girls\" of session 2 is no session's sex code; N (all) is used",
                              "the slow cut of event 1 \"72.35\" is no cut time; no cut is used",
                              "the sex \"Q\" of event 2 is no sex code; F is used"})
         EXPECT_TRUE(message.contains(part)) << part << "\n" << message.toStdString();

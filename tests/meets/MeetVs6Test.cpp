@@ -41,6 +41,15 @@ QStringList noCuts(const QString &yds = " 0", const QString &ydsFast = " 0", con
             "SlowCut SCM= 0", "FastCut SCM= 0"};
 }
 
+std::shared_ptr<clsSession> session(const QString &name, qint16 lastEvent, const QString &sex)
+{
+    auto made = std::make_shared<clsSession>();
+    made->setSessionName(name);
+    made->setLastEvent(lastEvent);
+    made->setSex(sex);
+    return made;
+}
+
 } // namespace
 
 TEST(MeetVs6, SavedKeyByKeyInTheirOrder)
@@ -511,14 +520,15 @@ TEST(MeetVs6, GarbageAndOversizedFiles)
 
 // A course in small letters is that course; a course, sex or maximum age
 // that is none is named and read as what it most plainly means, never as an
-// event no swimmer fits.
+// event no swimmer fits; a session's sex that is none is for all, named.
 TEST(MeetVs6, CoursesSexesAndAgesAreReadAsTheFileMeans)
 {
     TestFolders folders;
     ScriptedUi &ui = ScriptedUi::install();
     writeFile(folders.path("Odd.vs6"),
-              crlfLines({"[Meet]", "SeedCourse=lcm", "EventCount=3", "[Event 1]", "Sex=Q", "Minage= 13", "Maxage=200",
-                         "[Event 2]", "Sex=m", "Maxage= 12", "[Event 3]", "Sex=N", "Maxage= 120"}));
+              crlfLines({"[Meet]", "SeedCourse=lcm", "EventCount=3", "Numsessions= 2", "[Session 1]", "Sex=f",
+                         "LastEvent= 1", "[Session 2]", "Sex=Girls", "LastEvent= 3", "[Event 1]", "Sex=Q", "Minage= 13",
+                         "Maxage=200", "[Event 2]", "Sex=m", "Maxage= 12", "[Event 3]", "Sex=N", "Maxage= 120"}));
     Meet meet;
     EXPECT_FALSE(meet.readMeet(folders.path("Odd.vs6")));
     EXPECT_EQ(meet.course(), "LCM");
@@ -530,9 +540,13 @@ TEST(MeetVs6, CoursesSexesAndAgesAreReadAsTheFileMeans)
     EXPECT_EQ(meet.getEvent(2)->Sex(), "M");
     EXPECT_EQ(meet.getEvent(2)->maxage(), 12);
     EXPECT_EQ(meet.getEvent(3)->maxage(), 120);
+    ASSERT_EQ(meet.numsessions(), 2);
+    EXPECT_EQ(meet.getSession(1)->Sex(), "F");
+    EXPECT_EQ(meet.getSession(2)->Sex(), "N");
     ASSERT_EQ(ui.messages().size(), 1);
     const QString message = ui.messages().first();
-    for (const char *part : {"[Event 1] Sex=Q could not be read; F is used", "[Event 1] Maxage=200 could not be read; 99 is used"})
+    for (const char *part : {"[Event 1] Sex=Q could not be read; F is used", "[Event 1] Maxage=200 could not be read; 99 is used",
+                             "[Session 2] Sex=Girls could not be read; N is used"})
         EXPECT_TRUE(message.contains(part)) << part << "\n" << message.toStdString();
     EXPECT_FALSE(message.contains("[Event 2]")) << message.toStdString();
 
@@ -570,8 +584,8 @@ TEST(MeetVs6, AFileWithoutItsCountLinesReadsTheSectionsThereAndSaysSo)
 }
 
 // The .vs6 writer holds every value to what its reader gives back: a price
-// beyond the largest amount, a sex it reads as F, letters its code page
-// lacks. The file stays as it was, and each value is named.
+// beyond the largest amount, an event's or a session's sex it reads as
+// another, letters its code page lacks. The file stays as it was, and each value is named.
 TEST(MeetVs6, ValuesItsReaderWouldNotGiveBackAreNeverWritten)
 {
     TestFolders folders;
@@ -585,6 +599,10 @@ TEST(MeetVs6, ValuesItsReaderWouldNotGiveBackAreNeverWritten)
     const Case cases[] = {
         {"price", [](Meet &m) { m.setEventPrice(Currency::fromUnits(1000000)); }, "[Meet] eventPrice= 1000000: "},
         {"sex", [](Meet &m) { m.getEvent(1)->setSex("X"); }, "[Event 1] Sex=X: an event's sex is F, M, N (mixed) or U"},
+        {"session sex", [](Meet &m) { m.setSessions({session("AM", 2, "girls")}); },
+         "[Session 1] Sex=GIRLS: a session's sex is F, M or N (all)"},
+        {"session name", [](Meet &m) { m.setSessions({session(QStringLiteral("\u00c3\u00a9t\u00c3\u00a9"), 2, "N")}); },
+         QStringLiteral("[Session 1] Name=\u00c3\u00a9t\u00c3\u00a9: it would be read back as \"\u00e9t\u00e9\"")},
         {"letters", [](Meet &m) { m.setLocation(QStringLiteral("Łódź Pool")); },
          QStringLiteral("[Meet] Location=Łódź Pool: the meet file's code page (Windows-1252) has no Ł ź")},
     };
@@ -599,4 +617,24 @@ TEST(MeetVs6, ValuesItsReaderWouldNotGiveBackAreNeverWritten)
         EXPECT_TRUE(meet.saveError().contains(c.said)) << meet.saveError().toStdString();
         EXPECT_EQ(readFile(folders.path("Spring.vs6")), before);
     }
+}
+
+// Texts are read back whole, whatever their length: a meet name of the 100
+// characters the Meets table holds was read back cut at 79, unsaid.
+TEST(MeetVs6, LongTextsAreReadBackWhole)
+{
+    TestFolders folders;
+    ScriptedUi &ui = ScriptedUi::install();
+    Meet meet;
+    fillSpring(meet, folders.path("Long"));
+    const QString name = QString("Riverside Dolphins Long Course Summer Championships ").repeated(2).left(100);
+    meet.setMeetname(name);
+    meet.setSessions({session(name, 2, "F")});
+    ASSERT_TRUE(meet.saveMeet()) << meet.saveError().toStdString();
+    Meet back;
+    EXPECT_TRUE(back.readMeet(folders.path("Long.vs6")));
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join('\n').toStdString();
+    EXPECT_EQ(back.Meetname(), name);
+    ASSERT_EQ(back.numsessions(), 1);
+    EXPECT_EQ(back.sessionNames(1), name);
 }

@@ -6,6 +6,7 @@
 #include "entries/Swimmer.h"
 #include "entries/clsEntries.h"
 #include "foundation/file.h"
+#include "meets/EntryFileOwner.h"
 #include "support/ScriptedUi.h"
 #include "support/TestFolders.h"
 #include "foundation/SizeLimitedFile.h"
@@ -425,6 +426,46 @@ TEST_F(RelayStep, TeamTimesReadBackAndTimesNoSwimCanBeAreNamedAsNT)
     EXPECT_TRUE(error.startsWith("the teams hold values the file cannot: [Relay 1] ANames=")) << error.toStdString();
     EXPECT_TRUE(error.contains("\"-3\" is not a kid key")) << error.toStdString();
     EXPECT_EQ(readFile(iniPath()), written);
+}
+
+// A text the reader would not give back is never written: a team whose four
+// legs' keys and times run past the 79 characters the reader takes of a
+// value, a meet file whose name the code page cannot hold (the file would
+// read as another meet's). The file stays as it was and the value is named.
+TEST_F(RelayStep, ValuesTheReaderWouldNotGiveBackLeaveTheFileAsItWas)
+{
+    readText("[Meet]\r\nRelays= 1\r\n[Relay 1]\r\nEvent= 2\r\nTeams= 1\r\nA= 75.5;\r\n");
+    ASSERT_EQ(relays.count(), 1);
+    ASSERT_TRUE(relays.saveRelays(iniPath()));
+    const QByteArray written = readFile(iniPath());
+    struct Case
+    {
+        const char *what;
+        bool longLegs;
+        QString meetFile;
+        QString named;
+    };
+    const Case cases[] = {
+        {"legs past 79 characters", true, {},
+         "ANames= 2000000001, 9959.99, 2000000002, 9959.99, 2000000003, 9959.99, 2000000004, 9959.99: "
+         "the file's reader takes 79 characters of a value, and this one has 83"},
+        {"a meet file the code page cannot hold", false, QStringLiteral("\u0141\u00f3d\u017a.vs6"),
+         QStringLiteral("[Meet] MeetFile=\u0141\u00f3d\u017a.vs6: the file's code page (Windows-1252) has no \u0141 \u017a")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        RelayEntry &team = *relays.getRevEntry(1)->getRelayEntry(1);
+        team.clearAllLegs();
+        for (int leg = 1; c.longLegs && leg <= 4; ++leg)
+            ASSERT_TRUE(team.addEntry(qint16(leg), 2000000000 + leg, 9959.99f, "Leg"));
+        QString error;
+        const std::optional<EntryFileOwner> owner =
+            c.meetFile.isEmpty() ? std::nullopt : std::optional(EntryFileOwner::ofMeetFile(c.meetFile, "club"));
+        EXPECT_FALSE(relays.saveRelays(iniPath(), &error, owner));
+        EXPECT_TRUE(error.startsWith("the teams hold values the file cannot: ")) << error.toStdString();
+        EXPECT_TRUE(error.contains(c.named)) << error.toStdString();
+        EXPECT_EQ(readFile(iniPath()), written);
+    }
 }
 
 // A number of relays.ini that is not what the program writes there is never
