@@ -2,8 +2,9 @@ cmake_minimum_required(VERSION 3.25)
 
 # Fails when code beside a mechanism's one place does its work again
 # (docs/architecture.md, "Rules"): each rule names what it looks
-# for in src/, the files allowed to hold it (the one place; "file=N" allows N
-# lines) and what to use instead. Comments do not count. Run by ctest (test
+# for in src/, the lines that are the door itself (EXCEPT), the files allowed
+# to hold it (the one place; "file=N" allows N lines) and what to use
+# instead. Comments do not count. Run by ctest (test
 # one_place) with -DSOURCE_DIR=<repository>.
 
 include("${CMAKE_CURRENT_LIST_DIR}/AllowList.cmake")
@@ -11,14 +12,14 @@ include("${CMAKE_CURRENT_LIST_DIR}/AllowList.cmake")
 set(failures "")
 
 function(one_place name)
-  cmake_parse_arguments(PARSE_ARGV 1 rule "" "PATTERN;USE" "ALLOWED")
+  cmake_parse_arguments(PARSE_ARGV 1 rule "" "PATTERN;EXCEPT;USE" "ALLOWED")
   file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}/src" "${SOURCE_DIR}/src/*.cpp" "${SOURCE_DIR}/src/*.h")
   foreach(file ${files})
     file(STRINGS "${SOURCE_DIR}/src/${file}" lines REGEX "${rule_PATTERN}")
     set(count 0)
     foreach(line ${lines})
       string(REGEX REPLACE "//.*$" "" code "${line}")
-      if(code MATCHES "${rule_PATTERN}")
+      if(code MATCHES "${rule_PATTERN}" AND NOT (rule_EXCEPT AND code MATCHES "${rule_EXCEPT}"))
         math(EXPR count "${count} + 1")
       endif()
     endforeach()
@@ -53,6 +54,19 @@ one_place("a button's click, an item's trigger or a tab's change connected besid
   PATTERN "&Q[A-Za-z]*(Button|Box|Action)::(clicked|triggered)|&QTab(Widget|Bar)::currentChanged"
   ALLOWED "platform/windows/WindowAction.h=3" "platform/windows/WindowAction.cpp=1" "platform/windows/TypedWork.cpp=1"
   USE "WindowAction::on (platform/windows/WindowAction.h)")
+
+# The choice of a list, a grid or a combo box that changes what the window
+# shows, a timer that acts and a shortcut are commands too: each is wired
+# through onChoice or on, which hand the signal over and take the open cell
+# first. ShownChoice follows a choice to put it back; ListChoice hands its
+# choice to onChoice; TypedWork's watch of a combo box marks typing; the
+# database's timer tidies its journal and touches no window.
+one_place("a list's, combo box's, timer's or shortcut's change connected beside its action"
+  PATTERN "&Q[A-Za-z]*::(currentIndexChanged|currentTextChanged|activated|textActivated|highlighted|textHighlighted|currentRowChanged|currentItemChanged|itemSelectionChanged|itemClicked|itemDoubleClicked|itemActivated|currentCellChanged|cellClicked|cellDoubleClicked|doubleClicked|timeout)([^A-Za-z0-9_]|$)|&Q[A-Za-z]*(View|ListWidget|TableWidget|TreeWidget|SelectionModel)::(clicked|selectionChanged|currentChanged|currentRowChanged)([^A-Za-z0-9_]|$)"
+  EXCEPT "WindowAction::onChoice[ \t]*\\("
+  ALLOWED "platform/windows/WindowAction.h=2" "platform/windows/ShownChoice.cpp=3" "platform/windows/ListChoice.cpp=2"
+          "platform/windows/TypedWork.cpp=1" "platform/db/DatabaseUpkeep.cpp=1"
+  USE "WindowAction::onChoice, or WindowAction::on for a timer or a shortcut (platform/windows/WindowAction.h)")
 
 one_place("the compaction's copy named"
   PATTERN "\\.mdo\""

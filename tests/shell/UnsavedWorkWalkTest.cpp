@@ -32,6 +32,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -40,6 +41,8 @@
 #include <QListWidget>
 #include <QMap>
 #include <QMenu>
+#include <QShortcut>
+#include <QTimer>
 #include <QMenuBar>
 #include <QMetaEnum>
 #include <QPlainTextEdit>
@@ -624,9 +627,21 @@ struct StartedAction
 };
 
 // Whether the command can run as the window stands: enabled and shown (a
-// menu's item though its menu is closed), and no tab already showing.
+// menu's item though its menu is closed), no tab already showing, a list or
+// combo box with another line to choose, a timer ticking, a shortcut on.
 bool canRun(const WindowAction &command)
 {
+    if (const auto *combo = qobject_cast<const QComboBox *>(&command.source()))
+        return combo->isVisible() && combo->isEnabled() && combo->count() > 1;
+    if (const auto *view = qobject_cast<const QAbstractItemView *>(&command.source()))
+        return view->isVisible() && view->isEnabled() && view->model() && view->model()->rowCount(view->rootIndex()) > 1;
+    if (const auto *timer = qobject_cast<const QTimer *>(&command.source()))
+        return timer->isActive();
+    if (const auto *shortcut = qobject_cast<const QShortcut *>(&command.source()))
+    {
+        const auto *owner = qobject_cast<const QWidget *>(shortcut->parent());
+        return shortcut->isEnabled() && owner && owner->isVisible();
+    }
     if (const auto *button = qobject_cast<const QAbstractButton *>(&command.source()))
         return button->isVisible() && button->isEnabled();
     if (const auto *item = qobject_cast<const QAction *>(&command.source()))

@@ -56,7 +56,7 @@ BillFees::BillFees(QWidget *parent) : UnsavedWork(parent)
     auto *bill = FormGeometry::named(new QPushButton(QStringLiteral("&Bill Swimmers"), this), "Billthem", 120, 3360, 2400, 375);
     auto *cancel = FormGeometry::named(new QPushButton(QStringLiteral("Cancel"), this), "Cancel", 120, 3840, 2400, 375);
 
-    connect(m_feeType, &QListWidget::currentRowChanged, this, GuardedSlot(QStringLiteral("show the squad amounts"), [this] { showAmounts(); }));
+    WindowAction::onChoice(m_feeType, &QListWidget::currentRowChanged, this, GuardedSlot(QStringLiteral("show the squad amounts"), [this] { showAmounts(); }));
     connect(m_grid, &QTableWidget::cellChanged, this,
             GuardedSlot(QStringLiteral("store the amount"), [this](int row, int column) { amountEdited(row, column); }));
     connect(m_all, &QCheckBox::toggled, this, GuardedSlot(QStringLiteral("choose all squads"), [this](bool all) {

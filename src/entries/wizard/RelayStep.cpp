@@ -146,8 +146,8 @@ void RelayStep::buildControls()
     whole->addLayout(bottom, 1);
 
     const QString change = QStringLiteral("change the entry");
-    connect(m_ageGroups, &QListWidget::itemSelectionChanged, this, GuardedSlot(change, [this] { ageGroupChosen(); }));
-    connect(m_events, &QListWidget::itemSelectionChanged, this, GuardedSlot(change, [this] { relayEventChosen(); }));
+    WindowAction::onChoice(m_ageGroups, &QListWidget::itemSelectionChanged, this, GuardedSlot(change, [this] { ageGroupChosen(); }));
+    WindowAction::onChoice(m_events, &QListWidget::itemSelectionChanged, this, GuardedSlot(change, [this] { relayEventChosen(); }));
     WindowAction::on(enter, this, GuardedSlot(change, [this] { enterClicked(); }));
     WindowAction::on(compute, this, GuardedSlot(change, [this] { computeClicked(); }));
     WindowAction::on(pick, this, GuardedSlot(change, [this] { pickSwimmersClicked(); }));

@@ -105,11 +105,11 @@ void SwimmerEventsStep::buildControls()
 
     const QString change = QStringLiteral("change the entry");
     const GuardedSlot list(change, [this] { listSwimmers(); });
-    connect(m_squadList, &QListWidget::itemSelectionChanged, this, list);
+    WindowAction::onChoice(m_squadList, &QListWidget::itemSelectionChanged, this, list);
     WindowAction::on(m_girls, this, list);
     WindowAction::on(m_boys, this, list);
     WindowAction::on(m_showAll, this, list);
-    connect(m_swimmerList, &QListWidget::itemSelectionChanged, this, GuardedSlot(change, [this] { showSwimmer(); }));
+    WindowAction::onChoice(m_swimmerList, &QListWidget::itemSelectionChanged, this, GuardedSlot(change, [this] { showSwimmer(); }));
     ListChoice::connectPress(m_grid, this, GuardedSlot(change, [this](const QModelIndex &index) {
                                  m_model->clickCell(index.row(), index.column());
                              }));

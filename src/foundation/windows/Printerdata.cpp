@@ -170,7 +170,7 @@ void Printerdata::buildPageTab(QWidget *page)
 {
     m_prlist = list(page, "prlist");
     placeOnTab(m_prlist, 240, 480, 2655, 1620);
-    connect(m_prlist, &QListWidget::currentRowChanged, this,
+    WindowAction::onChoice(m_prlist, &QListWidget::currentRowChanged, this,
             GuardedSlot(QStringLiteral("choose the printer"), [this] { pagePrinterRowChosen(); }));
 
     auto *frame = new QGroupBox(QStringLiteral("Select font for each"), page);
@@ -208,7 +208,7 @@ void Printerdata::buildLabelTab(QWidget *page)
 {
     m_lblprinters = list(page, "lblprinters");
     placeOnTab(m_lblprinters, 360, 600, 2415, 1815);
-    connect(m_lblprinters, &QListWidget::currentRowChanged, this,
+    WindowAction::onChoice(m_lblprinters, &QListWidget::currentRowChanged, this,
             GuardedSlot(QStringLiteral("choose the label printer"), [this] { labelPrinterRowChosen(); }));
 
     m_label = fontControls(page, "lbfonts", "lblfontsize", "lblBold", "lblItalic", "lblPict");
@@ -247,7 +247,7 @@ void Printerdata::connectPreview(const FontControls &controls, void (Printerdata
 {
     const GuardedSlot previewSlot(QStringLiteral("show the font"), [this, preview] { (this->*preview)(); });
     for (QListWidget *rows : {controls.fonts, controls.sizes})
-        connect(rows, &QListWidget::currentRowChanged, this, previewSlot);
+        WindowAction::onChoice(rows, &QListWidget::currentRowChanged, this, previewSlot);
     for (QCheckBox *box : {controls.bold, controls.italic})
         WindowAction::on(box, this, previewSlot);
 }

@@ -107,7 +107,7 @@ EnterResults::EnterResults(QWidget *parent) : UnsavedWork(parent)
 
     m_swim = new SwimStoreAction(this, {m_distance, m_strokes, m_time, m_add}, QStringLiteral("Enter meet results"));
     m_swim->setOnStored([this] { swimStored(); });
-    connect(m_meets, &QListWidget::currentRowChanged, this,
+    WindowAction::onChoice(m_meets, &QListWidget::currentRowChanged, this,
             GuardedSlot(QStringLiteral("read the meet's times"), [this] { meetChosen(); }));
     ListChoice::connect(m_distances, this, GuardedSlot(QStringLiteral("choose the distance"), [this] { distanceChosen(); }));
     for (QRadioButton *button : m_strokes)

@@ -121,9 +121,9 @@ showMeets::showMeets(QWidget *parent) : UnsavedWork(parent)
 
     // A meet is chosen when its line is selected, by mouse or keyboard; the
     // line the list makes current on getting the focus chooses nothing.
-    connect(m_meets, &QListWidget::itemSelectionChanged, this,
+    WindowAction::onChoice(m_meets, &QListWidget::itemSelectionChanged, this,
             GuardedSlot(QStringLiteral("read the meet's times"), [this] { meetChosen(); }));
-    connect(m_distances, &QListWidget::currentItemChanged, this,
+    WindowAction::onChoice(m_distances, &QListWidget::currentItemChanged, this,
             GuardedSlot(QStringLiteral("choose the distance"), [this](QListWidgetItem *item) {
                 if (item != nullptr)
                     m_distance->setText(item->text());

@@ -78,7 +78,7 @@ void MeetEventsTab::buildEventsPage(QWidget *page)
     m_insert = C::button(page, "Insert", QStringLiteral("Insert e&vent"), 6120, 4050, 1275, 375);
     m_delet = C::button(page, "Delet", QStringLiteral("&Del Event"), 7500, 4050, 1275, 375);
 
-    connect(m_eventlst, &QListWidget::currentRowChanged, this,
+    WindowAction::onChoice(m_eventlst, &QListWidget::currentRowChanged, this,
             GuardedSlot(QStringLiteral("show the event"), [this](int row) { eventSelected(row); }));
     WindowAction::on(add, this, GuardedSlot(QStringLiteral("add the event"), [this] { addEvent(); }));
     WindowAction::on(m_insert, this, GuardedSlot(QStringLiteral("insert the event"), [this] { insertEvent(); }));

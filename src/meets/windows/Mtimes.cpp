@@ -211,7 +211,7 @@ void Mtimes::buildMeetPage(QWidget *page)
         for (QCheckBox *box : m_exceptions)
             box->setEnabled(m_prelimFinals->isChecked());
     }));
-    connect(m_typeList, &QListWidget::currentRowChanged, this, GuardedSlot(QStringLiteral("choose the meet type"), [this](int row) {
+    WindowAction::onChoice(m_typeList, &QListWidget::currentRowChanged, this, GuardedSlot(QStringLiteral("choose the meet type"), [this](int row) {
         if (row >= 0)
             m_events->meetTypeChosen(m_typeList->item(row)->text());
     }));

@@ -58,7 +58,7 @@ SessionsTab::SessionsTab(QWidget *page) : QObject(page)
 
     ListChoice::connect(m_evlist, this, GuardedSlot(QStringLiteral("choose the event"), [this] { m_moveit->setEnabled(true); }));
     WindowAction::on(m_moveit, this, GuardedSlot(QStringLiteral("end the session"), [this] { endSession(); }));
-    connect(m_sesnames, &QListWidget::currentRowChanged, this, GuardedSlot(QStringLiteral("show the session name"), [this](int row) {
+    WindowAction::onChoice(m_sesnames, &QListWidget::currentRowChanged, this, GuardedSlot(QStringLiteral("show the session name"), [this](int row) {
         if (row >= 0)
             m_sestext->setText(m_sesnames->item(row)->text());
     }));

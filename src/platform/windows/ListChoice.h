@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/GuardedSlot.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QModelIndex>
 #include <QObject>
@@ -13,6 +14,8 @@ class QAbstractItemView;
 // In a list of many choices (MultiSelection) the arrow keys only move and
 // Space chooses, as a click does. A line the program selects itself calls
 // nothing: the code that selects it does what that needs.
+// The choice is a command of its window (WindowAction::onChoice): it runs
+// once the window's open cell was taken, and a refused cell puts it back.
 // Connect after the view has its model (a new model brings a new selection).
 class ListChoice : public QObject
 {
@@ -23,7 +26,7 @@ public:
     template <typename Work>
     static void connect(QAbstractItemView *view, QObject *context, GuardedSlot<Work> chosen)
     {
-        QObject::connect(attach(view, Kind::Choice), &ListChoice::chosen, context, std::move(chosen));
+        WindowAction::onChoice(view, attach(view, Kind::Choice), &ListChoice::chosen, context, std::move(chosen));
     }
     // For a grid whose cells act as buttons (a click ticks a cell): a click
     // on a cell, or Space on the current one, presses it (the slot may take
@@ -31,7 +34,7 @@ public:
     template <typename Work>
     static void connectPress(QAbstractItemView *view, QObject *context, GuardedSlot<Work> pressed)
     {
-        QObject::connect(attach(view, Kind::Press), &ListChoice::chosen, context, std::move(pressed));
+        WindowAction::onChoice(view, attach(view, Kind::Press), &ListChoice::chosen, context, std::move(pressed));
     }
 
 signals:

@@ -276,11 +276,13 @@ bool TypedWork::refusalPending() const
 
 bool TypedWork::startsAnAction(const QObject &watched, const QEvent &event)
 {
-    // A line chosen in a list shows another record: a cell refused meanwhile
-    // must not reopen in what it shows.
+    // A click on another cell of a grid whose choice is no command of its
+    // window: a cell refused meanwhile must not reopen in what it shows. A
+    // choice that is a command takes the cell itself, however it is made.
     if (event.type() != QEvent::MouseButtonPress && event.type() != QEvent::MouseButtonDblClick)
         return false;
-    return isViewOf(watched) && static_cast<const QMouseEvent &>(event).button() == Qt::LeftButton;
+    return isViewOf(watched) && !WindowAction::holdsChoice(*watched.parent()) &&
+           static_cast<const QMouseEvent &>(event).button() == Qt::LeftButton;
 }
 
 bool TypedWork::event(QEvent *event)

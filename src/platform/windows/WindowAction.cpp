@@ -1,7 +1,11 @@
 #include "platform/windows/WindowAction.h"
 
+#include "platform/windows/ListChoice.h"
+#include "platform/windows/ShownChoice.h"
 #include "platform/windows/TypedWork.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QKeySequence>
 #include <QMenu>
 #include <QPushButton>
@@ -40,6 +44,36 @@ bool held(const QTabWidget &tabs)
 WindowAction::WindowAction(QObject &source, int tab) : QObject(&source), m_source(&source), m_tab(tab)
 {
     TypedWork::serveApplication();
+}
+
+WindowAction &WindowAction::choiceOf(QWidget &chooser)
+{
+    for (WindowAction *made : chooser.findChildren<WindowAction *>(Qt::FindDirectChildrenOnly)) {
+        if (made->m_choice)
+            return *made;
+    }
+    auto *command = new WindowAction(chooser);
+    command->m_choice = new ShownChoice(chooser);
+    return *command;
+}
+
+bool WindowAction::holdsChoice(const QObject &view)
+{
+    const auto made = view.findChildren<WindowAction *>(Qt::FindDirectChildrenOnly);
+    return std::any_of(made.begin(), made.end(), [](const WindowAction *command) { return command->m_choice; });
+}
+
+bool WindowAction::admitChoice() const
+{
+    if (m_choice->turningBack())
+        return false;
+    if (!takeOpenWork()) {
+        m_choice->turnBack();
+        return false;
+    }
+    // What this command now shows is the choice to come back to.
+    m_choice->keep();
+    return true;
 }
 
 void WindowAction::holdTabs(QTabWidget &tabs)
@@ -105,7 +139,13 @@ QString WindowAction::text() const
         return item->text();
     if (const auto *tabs = qobject_cast<const QTabWidget *>(m_source))
         return tabs->tabText(m_tab);
-    return {};
+    if (const auto *shortcut = qobject_cast<const QShortcut *>(m_source))
+        return shortcut->key().toString(QKeySequence::NativeText);
+    // A list's, a combo box's or a timer's: what the window calls it.
+    const auto *widget = qobject_cast<const QWidget *>(m_source);
+    if (widget && !widget->accessibleName().isEmpty())
+        return widget->accessibleName();
+    return m_source->objectName();
 }
 
 QString WindowAction::caption() const
@@ -144,7 +184,18 @@ QList<WindowAction::Way> WindowAction::ways() const
         ways << Way::Click;
         if (hasAccessKey(text()))
             ways << Way::AccessKey;
+    } else if (qobject_cast<const QComboBox *>(m_source))
+        ways << Way::Click << Way::Arrows << Way::Typing;
+    else if (qobject_cast<const QAbstractItemView *>(m_source)) {
+        ways << Way::Click << Way::Arrows;
+        // A ListChoice takes the user's choices alone: a call chooses nothing.
+        if (m_source->findChild<ListChoice *>(QString(), Qt::FindDirectChildrenOnly))
+            return ways;
     }
+    else if (qobject_cast<const QTimer *>(m_source))
+        return {Way::Timeout};
+    else if (qobject_cast<const QShortcut *>(m_source))
+        return {Way::Shortcut};
     ways << Way::Trigger;
     return ways;
 }

@@ -7,24 +7,30 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QString>
+#include <QTimer>
 
 #include <concepts>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
 class QWidget;
+class ShownChoice;
 
 // One object per command of a window: a button, a menu or toolbar item, a tab
-// of a tab widget. However the command runs (a click, an access key, a
-// shortcut, Return, a call of click() or trigger() from an accessibility
-// client), it passes here first: the window's open cell or box is taken as
+// of a tab widget, the choice of a list, grid or combo box that changes what
+// the window shows, a timer that acts, a shortcut. However the command runs
+// (a click, an access key, a shortcut, Return, the arrow keys, a letter typed,
+// a call of click() or trigger() from an accessibility client, a timer's
+// tick), it passes here first: the window's open cell or box is taken as
 // Return would take it, and a refused text stops the command, kept in its
-// cell. Buttons and items are wired only through on() (a build check refuses
-// a plain connect to their clicked or triggered signal); a tab widget is held
-// by the window's TypedWork as it finds it (holdTabs), so no window can add a
-// command that skips the open cell.
+// cell; a choice refused is put back. Commands are wired only through on()
+// and onChoice() (a build check refuses a plain connect to their signals); a
+// tab widget is held by the window's TypedWork as it finds it (holdTabs), so
+// no window can add a command that skips the open cell.
 //
 // The table of a window's commands, for the walks over the windows:
 //   for (WindowAction *command : WindowAction::of(window))
@@ -36,7 +42,9 @@ class WindowAction : public QObject
 
 public:
     // The ways a volunteer, or a program, can run a command.
-    enum class Way { Click, AccessKey, Shortcut, Return, Trigger };
+    // Arrows and Typing move a list's or combo box's choice by keys; Timeout
+    // is a timer's tick.
+    enum class Way { Click, AccessKey, Shortcut, Return, Trigger, Arrows, Typing, Timeout };
 
     // Wires the button's click to the slot (a GuardedSlot, or a toolkit
     // member of the receiver such as &QDialog::reject), through the action.
@@ -44,17 +52,13 @@ public:
         requires(!std::is_member_function_pointer_v<Slot>)
     static WindowAction &on(QAbstractButton *button, const QObject *context, Slot slot)
     {
-        WindowAction &command = *new WindowAction(*button);
-        connect(button, &QAbstractButton::clicked, context, wrapped(command, std::move(slot)));
-        return command;
+        return wire(button, &QAbstractButton::clicked, context, std::move(slot));
     }
     template <typename Slot>
         requires(!std::is_member_function_pointer_v<Slot>)
     static WindowAction &on(QAction *item, const QObject *context, Slot slot)
     {
-        WindowAction &command = *new WindowAction(*item);
-        connect(item, &QAction::triggered, context, wrapped(command, std::move(slot)));
-        return command;
+        return wire(item, &QAction::triggered, context, std::move(slot));
     }
     // Wires what the window does as a tab is shown: it runs once the open
     // cell of the page left was taken, never for a tab turned back.
@@ -68,6 +72,38 @@ public:
             if (shownToStay(*tabs, tab))
                 slot(tab);
         }));
+    }
+    // Wires what the window does at a timer's tick: a tick while a refused
+    // text reopens is skipped.
+    template <typename Slot>
+        requires(!std::is_member_function_pointer_v<Slot>)
+    static WindowAction &on(QTimer *timer, const QObject *context, Slot slot)
+    {
+        return wire(timer, &QTimer::timeout, context, std::move(slot));
+    }
+    template <typename Slot>
+        requires(!std::is_member_function_pointer_v<Slot>)
+    static WindowAction &on(QShortcut *shortcut, const QObject *context, Slot slot)
+    {
+        return wire(shortcut, &QShortcut::activated, context, std::move(slot));
+    }
+    // Wires what the window does as the choice of a list, a grid (its model
+    // set) or a combo box changes, by the signal of the chooser, of its
+    // selection model or of a ListChoice: the slot runs once the open cell
+    // was taken; while a refused text reopens, the choice is put back as the
+    // window showed it and the slot does not run. The slot may take the
+    // signal's arguments, its first one, or none.
+    template <typename Sender, typename Signal, typename Slot>
+    static WindowAction &onChoice(QWidget *chooser, Sender *sender, Signal signal, const QObject *context, Slot slot)
+    {
+        WindowAction &command = choiceOf(*chooser);
+        connect(sender, signal, context, choiceWrapped(command, std::move(slot)));
+        return command;
+    }
+    template <typename Chooser, typename Signal, typename Slot>
+    static WindowAction &onChoice(Chooser *chooser, Signal signal, const QObject *context, Slot slot)
+    {
+        return onChoice(chooser, chooser, signal, context, std::move(slot));
     }
     template <typename Source, typename Receiver, typename Base, typename Result>
         requires std::derived_from<Receiver, Base>
@@ -86,8 +122,9 @@ public:
     // opened has its own.
     static QList<WindowAction *> of(const QWidget &window);
 
-    // What runs the command: a QAbstractButton, a QAction or a QTabWidget
-    // (with tab()).
+    // What runs the command: a QAbstractButton, a QAction, a QTabWidget
+    // (with tab()), a QAbstractItemView or QComboBox (its choice), a QTimer or
+    // a QShortcut.
     QObject &source() const { return *m_source; }
     // The tab of a tab widget's command, else -1.
     int tab() const { return m_tab; }
@@ -100,22 +137,56 @@ public:
     // The open cell or box of the window, taken as Return would: false while
     // a text refused reopens (the command waits).
     bool takeOpenWork() const;
+    // For a choice: the open cell taken, else the choice put back. False
+    // while the choice is put back, or the cell's text is refused.
+    bool admitChoice() const;
+    // The view's choice is a command of its window (its clicks pass here,
+    // not the one filter's guess).
+    static bool holdsChoice(const QObject &view);
 
 private:
     explicit WindowAction(QObject &source, int tab = -1);
+    // The one command of the chooser's choice, made on first use.
+    static WindowAction &choiceOf(QWidget &chooser);
 
+    // A command of its own for the source, its signal through the action.
+    template <typename Source, typename Signal, typename Slot>
+    static WindowAction &wire(Source *source, Signal signal, const QObject *context, Slot slot)
+    {
+        WindowAction &command = *new WindowAction(*source);
+        connect(source, signal, context, wrapped(command, std::move(slot)));
+        return command;
+    }
     template <typename Slot>
     static auto wrapped(WindowAction &command, Slot slot)
     {
         QString what = slot.what();
-        return GuardedSlot(std::move(what), [held = QPointer<WindowAction>(&command), slot = std::move(slot)](bool checked) {
+        return GuardedSlot(std::move(what), [held = QPointer<WindowAction>(&command), slot = std::move(slot)](const auto &...args) {
             if (held && !held->takeOpenWork())
                 return;
-            if constexpr (std::invocable<const Slot &, bool>)
-                slot(checked);
-            else
-                slot();
+            callWith(slot, args...);
         });
+    }
+    template <typename Slot>
+    static auto choiceWrapped(WindowAction &command, Slot slot)
+    {
+        QString what = slot.what();
+        return GuardedSlot(std::move(what), [held = QPointer<WindowAction>(&command), slot = std::move(slot)](const auto &...args) {
+            if (held && !held->admitChoice())
+                return;
+            callWith(slot, args...);
+        });
+    }
+    // The slot takes the signal's arguments, its first one, or none.
+    template <typename Slot, typename... Args>
+    static void callWith(const Slot &slot, const Args &...args)
+    {
+        if constexpr (std::invocable<const Slot &, const Args &...>)
+            slot(args...);
+        else if constexpr (sizeof...(Args) > 0 && std::invocable<const Slot &, const std::tuple_element_t<0, std::tuple<Args...>> &>)
+            slot(std::get<0>(std::tie(args...)));
+        else
+            slot();
     }
     QString text() const;
     // A command for each tab of the widget, tabs added since included.
@@ -125,4 +196,5 @@ private:
 
     QObject *m_source;
     int m_tab;
+    ShownChoice *m_choice = nullptr;
 };

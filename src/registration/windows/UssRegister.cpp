@@ -214,7 +214,7 @@ void UssRegister::connectControls()
         m_sex->setText(m_sex->text() == u"F" ? QStringLiteral("M") : QStringLiteral("F"));
     }));
     connect(m_dualCitizen, &QCheckBox::toggled, m_anotherFina, &QCheckBox::setEnabled);
-    connect(m_ethnicity, &QListWidget::itemSelectionChanged, this,
+    WindowAction::onChoice(m_ethnicity, &QListWidget::itemSelectionChanged, this,
             GuardedSlot(QStringLiteral("choose the ethnicity"), [this] { ethnicityChanged(); }));
 }
 

@@ -43,10 +43,10 @@ RelayNames::RelayNames(QWidget *parent)
     const GuardedSlot pickSwimmer(QStringLiteral("pick the swimmer"), [this] { selectKid(); });
     const GuardedSlot removeSwimmer(QStringLiteral("remove the swimmer"), [this] { removeKid(); });
     ListChoice::connect(m_swimmers, this, GuardedSlot(choose, [this] { m_select->setEnabled(true); }));
-    connect(m_swimmers, &QListWidget::itemDoubleClicked, this, pickSwimmer);
+    WindowAction::onChoice(m_swimmers, &QListWidget::itemDoubleClicked, this, pickSwimmer);
     WindowAction::on(m_select, this, pickSwimmer);
     ListChoice::connect(m_entrants, this, GuardedSlot(choose, [this] { m_remove->setEnabled(true); }));
-    connect(m_entrants, &QListWidget::itemDoubleClicked, this, removeSwimmer);
+    WindowAction::onChoice(m_entrants, &QListWidget::itemDoubleClicked, this, removeSwimmer);
     WindowAction::on(m_remove, this, removeSwimmer);
 }
 

@@ -44,9 +44,9 @@ Kiddata::Kiddata(QWidget *parent) : QDialog(parent)
     WindowAction::on(m_showBills, this, GuardedSlot(QStringLiteral("show the bills"), [this] { showBills(); }));
     // The bills of the current row, however it became current (a click,
     // the arrow keys); a double click opens them at once.
-    connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
+    WindowAction::onChoice(m_grid, m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
             GuardedSlot(QStringLiteral("choose the swimmer"), [this] { enableShowBills(); }));
-    connect(m_grid, &QTableView::doubleClicked, this, GuardedSlot(QStringLiteral("show the bills"), [this](const QModelIndex &index) {
+    WindowAction::onChoice(m_grid, &QTableView::doubleClicked, this, GuardedSlot(QStringLiteral("show the bills"), [this](const QModelIndex &index) {
                 if (index.isValid())
                     showBills();
             }));
@@ -61,7 +61,7 @@ Kiddata::Kiddata(QWidget *parent) : QDialog(parent)
     growth->follow(m_showBills, Share{.moveX = 1, .moveY = 1});
     growth->follow(cancel, Share{.moveX = 1, .moveY = 1});
 
-    connect(m_teams, &QListWidget::currentRowChanged, this,
+    WindowAction::onChoice(m_teams, &QListWidget::currentRowChanged, this,
             GuardedSlot(QStringLiteral("show the squad"), [this](int row) { showSquad(row); }));
     WindowAction::on(cancel, this, &Kiddata::close);
 }

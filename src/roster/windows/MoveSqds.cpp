@@ -62,15 +62,15 @@ MoveSqds::MoveSqds(QWidget *parent) : QDialog(parent)
 
     // The lists act on entries clicked, not on the current entry that a
     // list shows when it takes the focus.
-    connect(m_lsFrom, &QListWidget::itemSelectionChanged, this, GuardedSlot(QStringLiteral("list the swimmers of the squad"), [this] {
+    WindowAction::onChoice(m_lsFrom, &QListWidget::itemSelectionChanged, this, GuardedSlot(QStringLiteral("list the swimmers of the squad"), [this] {
                 if (C::chosenEntry(m_lsFrom))
                     fillFrom();
             }));
-    connect(m_lsTo, &QListWidget::itemSelectionChanged, this, GuardedSlot(QStringLiteral("list the swimmers of the squad"), [this] {
+    WindowAction::onChoice(m_lsTo, &QListWidget::itemSelectionChanged, this, GuardedSlot(QStringLiteral("list the swimmers of the squad"), [this] {
                 if (C::chosenEntry(m_lsTo))
                     fillSwimmers(m_lsTo, m_toSwimmers, m_to);
             }));
-    connect(m_lsSwimmers, &QListWidget::itemSelectionChanged, this, GuardedSlot(QStringLiteral("choose the swimmer"), [this] {
+    WindowAction::onChoice(m_lsSwimmers, &QListWidget::itemSelectionChanged, this, GuardedSlot(QStringLiteral("choose the swimmer"), [this] {
                 if (C::chosenEntry(m_lsSwimmers))
                     m_moveTo->setEnabled(true);
             }));

@@ -40,7 +40,7 @@ MoveSwim::MoveSwim(QWidget *parent) : QDialog(parent)
     growth->follow(close, Share{.moveX = 0.75, .moveY = 1});
 
     // A clicked swimmer, not the current entry a focused list shows.
-    connect(m_kidnames, &QListWidget::itemSelectionChanged, this, GuardedSlot(QStringLiteral("choose the swimmer"), [this] {
+    WindowAction::onChoice(m_kidnames, &QListWidget::itemSelectionChanged, this, GuardedSlot(QStringLiteral("choose the swimmer"), [this] {
                 m_moveit->setEnabled(FormControls::chosenEntry(m_kidnames) != nullptr);
             }));
     WindowAction::on(m_moveit, this, GuardedSlot(QStringLiteral("move the swimmer"), [this] { moveClicked(); }));

@@ -129,7 +129,7 @@ void kDetails::buildForm()
                 m_sex->setText(m_sex->text() == u"M" ? QStringLiteral("F") : QStringLiteral("M"));
             }));
     connect(m_idNum, &QLineEdit::textChanged, this, GuardedSlot(QStringLiteral("take the ID number typed"), [this] { m_idChanged = true; }));
-    connect(m_kidList, &QListWidget::currentRowChanged, this,
+    WindowAction::onChoice(m_kidList, &QListWidget::currentRowChanged, this,
             GuardedSlot(QStringLiteral("show the swimmer"), [this](int row) { turnTo(row); }));
     WindowAction::on(m_deleteKid, this, GuardedSlot(QStringLiteral("delete the swimmer"), [this] { deleteClicked(); }));
     WindowAction::on(ok, this, GuardedSlot(QStringLiteral("store the swimmer"), [this] { okClicked(); }));

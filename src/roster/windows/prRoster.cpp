@@ -61,11 +61,11 @@ void prRoster::buildForm()
     auto *previous = FormGeometry::named(new QPushButton(QStringLiteral("<<"), m_dates), "Prev", 1560, 840, 615, 375);
     auto *next = FormGeometry::named(new QPushButton(QStringLiteral(">>"), m_dates), "btNext", 2400, 840, 615, 375);
 
-    connect(m_squadList, &QListWidget::itemSelectionChanged, this,
+    WindowAction::onChoice(m_squadList, &QListWidget::itemSelectionChanged, this,
             GuardedSlot(QStringLiteral("choose the squads"), [this] { m_printSelected->setEnabled(true); }));
     WindowAction::on(attendance, m_dates, &QWidget::show);
     WindowAction::on(m_rosterOption, m_dates, &QWidget::hide);
-    connect(m_days, &QListWidget::currentRowChanged, this,
+    WindowAction::onChoice(m_days, &QListWidget::currentRowChanged, this,
             GuardedSlot(QStringLiteral("choose the starting day"), [this](int position) { pickDay(position); }));
     WindowAction::on(next, this, GuardedSlot(QStringLiteral("turn to the next week"), [this] { moveWeek(DaysInWeek); }));
     WindowAction::on(previous, this,

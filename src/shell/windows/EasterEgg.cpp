@@ -85,7 +85,7 @@ EasterEgg::EasterEgg(QWidget *parent) : QDialog(parent), m_lines(creditLines())
     m_timer = new QTimer(this);
     m_timer->setObjectName("Timer1");
     m_timer->setInterval(TickMilliseconds);
-    connect(m_timer, &QTimer::timeout, this, GuardedSlot(QStringLiteral("roll the credits"), [this] { tick(); }));
+    WindowAction::on(m_timer, this, GuardedSlot(QStringLiteral("roll the credits"), [this] { tick(); }));
     m_timer->start();
 }
 

@@ -50,7 +50,7 @@ FamiliesTab::FamiliesTab(QWidget *parent)
     ListChoice::connect(m_families, this, GuardedSlot(QStringLiteral("show the family"), [this] { listClicked(); }));
     // The main window runs the commands of the buttons, in their words.
     const auto view = GuardedSlot(QStringLiteral("show the family"), [this] { emit viewClicked(); });
-    connect(m_families, &QListWidget::itemDoubleClicked, this, view);
+    WindowAction::onChoice(m_families, &QListWidget::itemDoubleClicked, this, view);
     WindowAction::on(m_view, this, view);
     WindowAction::on(m_bill, this, GuardedSlot(QStringLiteral("receive funds"), [this] { emit billClicked(); }));
 }

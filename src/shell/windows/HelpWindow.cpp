@@ -41,7 +41,7 @@ HelpWindow::HelpWindow(QWidget *parent)
     close->setObjectName(QStringLiteral("btClose"));
     WindowAction::on(m_back, m_text, &QTextBrowser::backward);
     connect(m_text, &QTextBrowser::backwardAvailable, m_back, &QPushButton::setEnabled);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    WindowAction::on(close, this, &QDialog::reject);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_text, 1);

@@ -1,4 +1,5 @@
 #include "foundation/windows/CellKindDelegate.h"
+#include "platform/windows/ListChoice.h"
 #include "platform/windows/UnsavedWork.h"
 #include "platform/windows/WindowAction.h"
 #include "support/ScriptedUi.h"
@@ -7,15 +8,19 @@
 #include "support/windows/Settle.h"
 #include "support/windows/Typing.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -24,8 +29,9 @@
 namespace {
 
 // A window with a command of every kind, each noting the cut the grid held
-// as it ran: a menu item with a shortcut, a push button, a tool button, and
-// two tabs, the grid on the first.
+// as it ran: a menu item with a shortcut, a push button, a tool button, two
+// tabs (the grid on the first), a list chosen as a ListChoice and one by its
+// row, a combo box, a timer and a shortcut of the window's own.
 class CommandsWindow : public UnsavedWork
 {
 public:
@@ -62,7 +68,31 @@ public:
         WindowAction::on(tabs, this, GuardedSlot(QStringLiteral("note the cut"), [this](int tab) {
                              ran << tabs->tabText(tab).remove(u'&') + ": " + cut();
                          }));
-        resize(400, 300);
+        meets = choiceList("meetList", {"Spring", "Summer", "Autumn"});
+        ListChoice::connect(meets, this, note("meetList"));
+        sessions = choiceList("sessionList", {"Heats", "Finals"});
+        WindowAction::onChoice(sessions, &QListWidget::currentRowChanged, this, note("sessionList"));
+        course = new QComboBox(this);
+        course->setObjectName("course");
+        course->addItems({"Yards", "Short metres", "Long metres"});
+        layout->addWidget(course);
+        WindowAction::onChoice(course, &QComboBox::currentIndexChanged, this, note("course"));
+        tick = new QTimer(this);
+        tick->setObjectName("tick");
+        tick->setSingleShot(true);
+        tick->setInterval(20);
+        WindowAction::on(tick, this, note("tick"));
+        WindowAction::on(new QShortcut(QKeySequence(Qt::Key_F5), this), this, note("F5"));
+        resize(400, 500);
+    }
+    QListWidget *choiceList(const char *name, const QStringList &lines)
+    {
+        auto *list = new QListWidget(this);
+        list->setObjectName(name);
+        list->addItems(lines);
+        list->setCurrentRow(0);
+        layout()->addWidget(list);
+        return list;
     }
     QString ownWork() const override { return {}; }
     QString cut() const { return model->index(0, 0).data().toString(); }
@@ -70,6 +100,10 @@ public:
     QTabWidget *tabs = nullptr;
     QTableView *grid = nullptr;
     QStandardItemModel *model = nullptr;
+    QListWidget *meets = nullptr;
+    QListWidget *sessions = nullptr;
+    QComboBox *course = nullptr;
+    QTimer *tick = nullptr;
     QStringList ran;
 };
 
@@ -91,15 +125,22 @@ TEST(WindowAction, TheTableListsEveryCommandWithItsWays)
         {"Check", {Way::Click, Way::Trigger}},
         {"Cuts", {Way::Click, Way::AccessKey, Way::Trigger}},
         {"Notes", {Way::Click, Way::AccessKey, Way::Trigger}},
+        {"meetList", {Way::Click, Way::Arrows}},
+        {"sessionList", {Way::Click, Way::Arrows, Way::Trigger}},
+        {"course", {Way::Click, Way::Arrows, Way::Typing, Way::Trigger}},
+        {"tick", {Way::Timeout}},
+        {"F5", {Way::Shortcut}},
     };
     EXPECT_EQ(table, expected);
 }
 
 // Every command, run every way it can run while a cut is still being typed,
 // finds the cut taken as Return takes it; a text the cut refuses is said
-// naming it, the command does not run (the tab stays), and the cell opens
-// again holding the text. A tab click, a menu item's access key, the
-// shortcut and trigger() ran beside the open cell, or dropped the text.
+// naming it, the command does not run (the tab, the lines and the combo box
+// show what they did), and the cell opens again holding the text. A tab
+// click, a menu item's access key, the shortcut and trigger() ran beside the
+// open cell, or dropped the text; a line arrowed to, a combo box's entry, a
+// timer's tick and a window's shortcut ran beside it.
 TEST(WindowAction, EveryWayOfEveryCommandTakesTheOpenCellFirst)
 {
     ScriptedUi &ui = ScriptedUi::install();
@@ -110,7 +151,7 @@ TEST(WindowAction, EveryWayOfEveryCommandTakesTheOpenCellFirst)
             captions << command->caption();
         return captions;
     }();
-    ASSERT_EQ(commands.size(), 5);
+    ASSERT_EQ(commands.size(), 10);
     int runs = 0;
     for (const QString &caption : commands) {
         // The grid's own tab, already shown, runs nothing.
@@ -129,8 +170,11 @@ TEST(WindowAction, EveryWayOfEveryCommandTakesTheOpenCellFirst)
                 SCOPED_TRACE((caption + " by " + wayName(way) + " with " + typed).toStdString());
                 window.tabs->setCurrentIndex(0);
                 window.model->setData(window.model->index(0, 0), "40.00");
-                window.ran.clear();
+                window.meets->setCurrentRow(0);
+                window.sessions->setCurrentRow(0);
+                window.course->setCurrentIndex(0);
                 settle();
+                window.ran.clear();
                 const QModelIndex cell = window.model->index(0, 0);
                 window.grid->setCurrentIndex(cell);
                 window.grid->edit(cell);
@@ -148,6 +192,10 @@ TEST(WindowAction, EveryWayOfEveryCommandTakesTheOpenCellFirst)
                 }
                 EXPECT_EQ(window.ran, QStringList());
                 EXPECT_EQ(window.tabs->currentIndex(), 0);
+                EXPECT_EQ(window.meets->currentRow(), 0);
+                EXPECT_EQ(window.meets->selectedItems(), QList<QListWidgetItem *>{window.meets->item(0)});
+                EXPECT_EQ(window.sessions->currentRow(), 0);
+                EXPECT_EQ(window.course->currentIndex(), 0);
                 // Said in its words (once more where the offscreen platform
                 // gives the window back its activation as a menu closes).
                 EXPECT_FALSE(ui.messages().isEmpty());
@@ -163,5 +211,5 @@ TEST(WindowAction, EveryWayOfEveryCommandTakesTheOpenCellFirst)
             }
         }
     }
-    EXPECT_EQ(runs, 2 * (5 + 4 + 2 + 3));
+    EXPECT_EQ(runs, 2 * (5 + 4 + 2 + 3 + 2 + 3 + 4 + 1 + 1));
 }

@@ -1,12 +1,16 @@
 #include "support/windows/ActionWays.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QShortcut>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -136,6 +140,8 @@ void runButton(QAbstractButton &button, WindowAction::Way way)
     case Way::Trigger:
         button.click();
         break;
+    default:
+        FAIL() << "a button does not run by " << wayName(way).toStdString();
     }
 }
 
@@ -155,6 +161,97 @@ void runTab(QTabWidget &tabs, int tab, WindowAction::Way way)
     }
 }
 
+// The line a choice moves to: the next one, or the one before the last.
+int otherLine(int current, int count)
+{
+    return current + 1 < count ? current + 1 : std::max(current - 1, 0);
+}
+
+// A list's or grid's choice: a line clicked, the arrow key towards it, or
+// made current by a call (as an accessibility client selects a line).
+void runView(QAbstractItemView &view, WindowAction::Way way)
+{
+    using Way = WindowAction::Way;
+    const QModelIndex current = view.currentIndex();
+    const int count = view.model()->rowCount(view.rootIndex());
+    ASSERT_GT(count, 0) << "the list has no line to choose";
+    const int to = otherLine(current.isValid() ? current.row() : -1, count);
+    const QModelIndex line = view.model()->index(to, current.isValid() ? current.column() : 0, view.rootIndex());
+    switch (way) {
+    case Way::Click:
+        view.scrollTo(line);
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(line).center());
+        break;
+    case Way::Arrows:
+        // Tabbed to, as a volunteer does: the focus leaves the cell.
+        view.setFocus(Qt::TabFocusReason);
+        QTest::keyClick(&view, current.isValid() && to < current.row() ? Qt::Key_Up : Qt::Key_Down);
+        break;
+    case Way::Trigger:
+        view.selectionModel()->setCurrentIndex(line, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        break;
+    default:
+        FAIL() << "a list does not run by " << wayName(way).toStdString();
+    }
+}
+
+// A combo box's choice: by the mouse from its list, by an arrow key, by the
+// first letter of the entry typed, or by a call.
+void runCombo(QComboBox &combo, WindowAction::Way way)
+{
+    using Way = WindowAction::Way;
+    ASSERT_GT(combo.count(), 0) << "the combo box has no entry to choose";
+    const int to = otherLine(combo.currentIndex(), combo.count());
+    switch (way) {
+    case Way::Click: {
+        QTest::mouseClick(&combo, Qt::LeftButton);
+        QAbstractItemView *list = combo.view();
+        ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); })) << "the combo box's list did not open";
+        const QModelIndex entry = list->model()->index(to, combo.modelColumn(), list->rootIndex());
+        list->scrollTo(entry);
+        // The list just opened takes no click for a moment (it would take
+        // the release of the click that opened it): clicked until it closes.
+        EXPECT_TRUE(QTest::qWaitFor([list, entry] {
+            if (list->isVisible()) {
+                QTest::mouseMove(list->viewport(), list->visualRect(entry).center());
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(entry).center());
+            }
+            return !list->isVisible();
+        })) << "the combo box's list took no click";
+        break;
+    }
+    case Way::Arrows:
+        combo.setFocus(Qt::TabFocusReason);
+        QTest::keyClick(&combo, to < combo.currentIndex() ? Qt::Key_Up : Qt::Key_Down);
+        break;
+    case Way::Typing:
+        combo.setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(&combo, combo.itemText(to).left(1));
+        break;
+    case Way::Trigger:
+        combo.setCurrentIndex(to);
+        break;
+    default:
+        FAIL() << "a combo box does not run by " << wayName(way).toStdString();
+    }
+}
+
+// A timer's tick, as it comes: started if it stands.
+void runTimer(QTimer &timer)
+{
+    QSignalSpy ticks(&timer, &QTimer::timeout);
+    if (!timer.isActive())
+        timer.start();
+    EXPECT_TRUE(ticks.wait(timer.interval() + 5000)) << "the timer did not tick";
+}
+
+void runShortcut(QShortcut &shortcut)
+{
+    QWidget *at = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    ASSERT_NE(at, nullptr) << "no window has the focus for the shortcut";
+    QTest::keySequence(at, shortcut.key());
+}
+
 } // namespace
 
 void runBy(WindowAction &command, WindowAction::Way way)
@@ -165,6 +262,14 @@ void runBy(WindowAction &command, WindowAction::Way way)
         runItem(*item, way);
     else if (auto *tabs = qobject_cast<QTabWidget *>(&command.source()))
         runTab(*tabs, command.tab(), way);
+    else if (auto *combo = qobject_cast<QComboBox *>(&command.source()))
+        runCombo(*combo, way);
+    else if (auto *view = qobject_cast<QAbstractItemView *>(&command.source()))
+        runView(*view, way);
+    else if (auto *timer = qobject_cast<QTimer *>(&command.source()))
+        runTimer(*timer);
+    else if (auto *shortcut = qobject_cast<QShortcut *>(&command.source()))
+        runShortcut(*shortcut);
     else
         FAIL() << "a command of no known kind: " << command.caption().toStdString();
 }
@@ -182,6 +287,12 @@ QString wayName(WindowAction::Way way)
         return QStringLiteral("Return");
     case WindowAction::Way::Trigger:
         return QStringLiteral("Trigger");
+    case WindowAction::Way::Arrows:
+        return QStringLiteral("Arrows");
+    case WindowAction::Way::Typing:
+        return QStringLiteral("Typing");
+    case WindowAction::Way::Timeout:
+        return QStringLiteral("Timeout");
     }
     return {};
 }
