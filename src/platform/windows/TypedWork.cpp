@@ -233,6 +233,17 @@ bool TypedWork::takeOpenWorkOf(const QWidget &window)
     return !work || work->takeOpenWork();
 }
 
+bool TypedWork::holdsOpenWork(const QWidget &window)
+{
+    if (auto *box = qobject_cast<QLineEdit *>(window.focusWidget()); box && box->window() == &window && box->isModified())
+        return true;
+    const auto views = window.findChildren<QAbstractItemView *>();
+    return std::any_of(views.begin(), views.end(), [&window](const QAbstractItemView *view) {
+        const auto *box = qobject_cast<const QLineEdit *>(openEditor(*view));
+        return view->window() == &window && box && box->isModified();
+    });
+}
+
 void TypedWork::serveApplication()
 {
     Hub::instance();

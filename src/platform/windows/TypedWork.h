@@ -44,6 +44,9 @@ public:
     bool takeOpenWork();
     // The same for the window's TypedWork; true for a window without one.
     static bool takeOpenWorkOf(const QWidget &window);
+    // A box of the window being typed has the focus, or a grid of it has a
+    // cell open with text typed: what takeOpenWork would take.
+    static bool holdsOpenWork(const QWidget &window);
     // The one filter watches the application's every grid from now on, in
     // windows without a TypedWork too (each window's command calls it).
     static void serveApplication();
