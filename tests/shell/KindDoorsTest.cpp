@@ -52,6 +52,7 @@ QList<KindCase> kindCases()
         {"swim time", "SwimEvents", "eventKey", "swimtime", 59.999, 0.001, SwimOthers},
         {"past date", "Kids", "KidKey", "Birthday", QDate::currentDate().addDays(1), "2023-02-30", KidOthers},
         {"day", "Bills", "BillKey", "Postdate", QDate(1899, 12, 31), "9999-01-01", BillOthers},
+        {"day", "Meets", "Meetkey", "MeetDate", QDate(2150, 1, 1), "2023-02-30", MeetOthers},
         {"cents", "Bills", "BillKey", "BillAmt", QVariant::fromValue(Currency::fromScaled(10050)),
          QVariant::fromValue(Currency::fromScaled(10050)), BillOthers},
         {"required name", "Meets", "Meetkey", "MeetName", "", QVariant(), MeetOthers},
