@@ -293,7 +293,7 @@ TEST_F(KindDoorsTest, TheWholeFileDoorsNameWhatTheFileHoldsAndHoldWhatComesAfter
     };
     const auto expectNamed = [](const QStringList &notices) {
         for (const char *field : {"the time", "the birthday", "the post date", "the bill amount", "the squad",
-                                     "the nickname", "the distance"})
+                                     "the nickname", "the distance", "the meet date is 2023-02-30"})
             EXPECT_TRUE(notices.join('\n').contains(field)) << field << "\n" << notices.join('\n').toStdString();
     };
 
