@@ -1,17 +1,13 @@
 // Importing a contacts file of 3,000 swimmers and 1,500 families into an empty
-// club database, against a floor of reading the same file and inserting the
-// same rows with one prepared statement each in one transaction, on a
-// connection set up as the program's own. The two run in turn, an import and
-// a floor run a pair, so a load that comes and goes on a busy machine weighs
-// on both alike; the ratio of their wall times is printed after the runs (the
-// goal is at most 2), and beside it the ratio of their CPU times, which no
-// other program's load changes (the floor opened as the program opens its
-// file, openBenchFloor). Under load 22 (seven other builds on 8 cores): wall
-// 1.35 (566 ms against 420), CPU 1.43 (117 ms against 82). At rest: 96-98 ms
-// against 75-76, 1.26-1.30
-// (it was 1.89-1.95: the checks of a birthday and a date joined asked the
-// time zone for today's date, a system call each, three a swimmer, a third
-// of the import's time).
+// club database, against a floor of reading the same file as the import
+// reads it and inserting the same rows with one prepared statement each in
+// one transaction, on a connection set up as the program's own
+// (openBenchFloor). The two run in turn, an import and a floor run a pair, so
+// a load that comes and goes weighs on both alike; the ratio of their wall
+// times is printed after the runs (the goal is at most 2), and beside it the
+// ratio of their CPU times, which another program's load disturbs least.
+// (It was 1.89-1.95 at rest once: the checks of a birthday and a date
+// joined asked the time zone for today's date, three system calls a swimmer.)
 //
 // Then contacts files of 1, 2, 4 and 8 MB in two shapes, and how much the
 // import grows with each doubling (the goal is at most 2.1 times in both at
@@ -19,28 +15,24 @@
 // D2 names a last name all the swimmers added before share), and records
 // whose D2 does not fit the D1 before it (it names a first name none of the
 // many swimmers of that last name has). Each size is run in turn in rounds,
-// timed to the database's close, from a heap given back to the system, and
-// the least of its rounds kept; the goal is held on the CPU time, and each
-// size prints its page faults beside it. At rest: "fits" 1.99-2.04 at 8 MB,
-// "fitsNobody" 2.02 (wall; CPU alike). Under load 22-26 (seven other builds
-// on 8 cores): CPU 2.38 for "fits" (0.665 s to 1.580 s; wall 2.55) and 2.03
-// for "fitsNobody" (wall 2.25), over the goal for "fits". The page faults are
-// not the cause: 1537, 3140, 6396 and 12908 minor faults from 1 to 8 MB, twice
-// as many each doubling, and no major fault. Not found: most likely the
-// larger runs' pages leave the caches the other builds share (this machine
-// has no hardware counters to show it); the instruction count, which no load
-// changes, is what to measure there (callgrind, as in bench_results). What each record adds does not grow with
-// the file: "fits" runs 175 thousand instructions a pair of records at 2 MB
-// and at 8 MB (callgrind), of which the swimmer's row 53 thousand, the
-// family's 26 thousand and the reading 28 thousand; only the engine's index
-// searches grow, as a deeper tree does. What made the larger files slower
-// than their size was outside the records: the engine checkpoints its log at
-// the commit of a transaction of over 1000 pages (from about 6 MB of
-// contacts) and otherwise at the close, outside the import's time; a run
-// after a larger one found its memory mapped already, while the largest
-// paid for mapping 30 MB (a page fault costs 40 microseconds here); and the
-// names of every added swimmer were held in memory for look-ups that most
-// files never ask for (they are now read from the database at the first).
+// timed to the database's close, from a heap given back to the system. The
+// goal is held on the CPU time: on the middle of the rounds' growths, each
+// taken from the two largest files run one right after the other, under the
+// same load; each size prints its least CPU time (user and system), its
+// page faults and how often it left the processor beside it.
+//
+// Under load the CPU time grew 2.2-2.4 times at 8 MB, while the work did
+// not: under callgrind (`--collect-atstart=no`, one dump a run, BenchCallgrind)
+// the instructions grew 1.99, 2.00 and 2.00 times, the minor page faults
+// 2.02, 2.02 and 2.01, and no run took a major fault. What grew was the
+// memory the runs went through: with a 16 MB last-level cache simulated, its
+// misses went from 0.40 million at 4 MB to 1.56 million at 8 MB, seven tenths
+// of them in the reading of the file, which held every line's bytes beside
+// its record until the whole file was read. Each line's bytes are now given
+// back once its record is made: 0.22 and 1.31 million misses, and 9,688
+// minor faults at 8 MB where there were 12,961. The rest at 8 MB is mostly
+// the reading still: the whole file is split into lines before any is
+// decoded.
 
 #include "BenchSize.h"
 #include "BenchCallgrind.h"

@@ -1,10 +1,12 @@
 // Building the entry list of one squad of 300 swimmers for a meet of 100
 // events, with entry times converted from other courses, over a club of
-// 3,000 swimmers and 200,000 swims; against the floor of one SQL query that
-// reads the same swimmers' best times. Prints both and their ratio.
+// 3,000 swimmers and 200,000 swims; against the floor of one prepared query of
+// plain SQLite that reads the same swimmers' best times. Prints both, with the
+// best-time rows a second, and their ratio (no goal).
 
 #include "BenchSize.h"
 #include "BenchClub.h"
+#include "BenchFloor.h"
 #include "BenchSeconds.h"
 
 #include "entries/Conversions.h"
@@ -17,6 +19,8 @@
 #include <QDate>
 
 #include <cstdio>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -113,25 +117,46 @@ void buildEntryList(benchmark::State &state)
 }
 BENCHMARK(buildEntryList)->Unit(benchmark::kMillisecond)->MinTime(BenchSize::minTime(2.0));
 
-// The floor: the same swimmers' best time per stroke, distance and course in one query.
+// The best-time rows the floor reads, for the rows a second of both.
+int &bestTimeRows()
+{
+    static int rows = 0;
+    return rows;
+}
+
+// The floor: the same swimmers' best time per stroke, distance and course in
+// one prepared query of plain SQLite, on the file opened as the program opens it.
 void bestTimesQuery(benchmark::State &state)
 {
     EntryBenchClub &c = benchClub();
-    int rows = 0;
-    for (auto _ : state) {
-        const auto best = c.db.openRecordset(
-            QStringLiteral("SELECT SwimEvents.kidKey, SwimEvents.strokeKey, SwimEvents.Distance, SwimEvents.courseKey, "
+    sqlite3 *plain = openBenchFloor(c.folder.filePath(QStringLiteral("club.db")), true);
+    sqlite3_stmt *best = nullptr;
+    if (plain == nullptr ||
+        sqlite3_prepare_v2(plain,
+                           "SELECT SwimEvents.kidKey, SwimEvents.strokeKey, SwimEvents.Distance, SwimEvents.courseKey, "
                            "min(SwimEvents.swimtime) FROM Kids INNER JOIN (Meets INNER JOIN SwimEvents "
                            "ON Meets.Meetkey = SwimEvents.meetKey) ON Kids.KidKey = SwimEvents.kidKey "
                            "WHERE Kids.SquadKey = 1 AND date(Meets.MeetDate) > date(?) "
                            "AND SwimEvents.swimtime > 0 AND SwimEvents.swimtime < 10000 "
-                           "GROUP BY SwimEvents.kidKey, SwimEvents.strokeKey, SwimEvents.Distance, SwimEvents.courseKey"),
-            RecordsetType::Snapshot, {SinceDate});
+                           "GROUP BY SwimEvents.kidKey, SwimEvents.strokeKey, SwimEvents.Distance, SwimEvents.courseKey",
+                           -1, &best, nullptr) != SQLITE_OK) {
+        state.SkipWithError("the floor could not read the club");
+        sqlite3_close(plain);
+        return;
+    }
+    const QByteArray since = SinceDate.toString(Qt::ISODate).toUtf8();
+    int rows = 0;
+    for (auto _ : state) {
+        sqlite3_bind_text(best, 1, since.constData(), int(since.size()), SQLITE_STATIC);
         rows = 0;
-        for (; !best->eof(); best->moveNext())
+        while (sqlite3_step(best) == SQLITE_ROW)
             ++rows;
+        sqlite3_reset(best);
         benchmark::DoNotOptimize(rows);
     }
+    sqlite3_finalize(best);
+    sqlite3_close(plain);
+    bestTimeRows() = rows;
     state.counters["rows"] = rows;
 }
 BENCHMARK(bestTimesQuery)->Unit(benchmark::kMillisecond)->MinTime(BenchSize::minTime(2.0));
@@ -141,11 +166,9 @@ BENCHMARK(bestTimesQuery)->Unit(benchmark::kMillisecond)->MinTime(BenchSize::min
 int main(int argc, char **argv)
 {
     return runBenchmarks(argc, argv, [](const BenchSeconds &seconds) {
-        const double build = seconds.of("buildEntryList");
-        const double floor = seconds.of("bestTimesQuery");
-        if (build > 0 && floor > 0)
-            std::printf("entry list of %d swimmers: %.1f ms; one best-times query: %.1f ms; ratio %.2f\n", SquadSize,
-                        build * 1e3, floor * 1e3, build / floor);
+        // No goal: the floor reads the best times, the build also chooses
+        // and converts each swimmer's entries from them.
+        printAgainstFloor(seconds, "buildEntryList", "bestTimesQuery", "no goal", bestTimeRows());
         return 0;
     });
 }

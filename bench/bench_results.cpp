@@ -8,29 +8,20 @@
 // The ratios are printed after the runs, in wall and CPU time, with each
 // side's rows a second (the goals: at most 1.15 leaving the unmatched
 // swimmers, at most 1.2 adding them).
-// The floor had opened the file with the engine's defaults (a full sync at
-// each commit, a 2 MB page cache), so the import "beat" it threefold
-// (0.39); on equal settings, under load 22-24 on 8 cores (seven other builds),
-// leaving: wall 1.17 (614 ms against 523), CPU 1.11 (175 ms against 157);
-// adding: wall 0.88-0.92, CPU 0.80-1.00 (191-212 ms against 212-238). The
-// wall times there are three times the CPU times (the run queue), so only the
-// CPU figures mean much; at rest they are still to be taken. Instructions
-// (callgrind, small size, a whole iteration with the club's copy, open and
-// close, untimed on both sides): leaving 974 million against 932 (1.04),
-// adding 1082 million against 1039 (1.04); the program's open alone is 100
-// million of them (its kinds and relations read), the floor's 10.
-// Instructions per record (callgrind, small size, earlier): a look-up
-// 27 thousand, reading keys and names through kept statements (it opened an
-// all-column recordset of Kids up to twice, about 0.9 million each); a swim
-// stored 42 thousand; a swimmer added about 0.2 million beside its look-up
-// and swims, its family and row written on tables held open for the run.
-// Adding had cost a reopening of Kids and a recordset of every family,
-// updated and read back, per swimmer added; the settings read per swimmer
-// for its country, 68 thousand.
+// The floor had read every column of every record (nearly half its time)
+// and inserted the swims one row a statement, where the import reads the
+// columns it takes and writes swims 256 rows a statement: the import "beat"
+// it by a quarter (CPU 0.74 and 0.88). Against the floor that reads and
+// writes as the program does, the import is over both goals: instructions
+// (callgrind, small size, each run alone) 53.9 million against 43.2 (1.25)
+// leaving, 75.1 against 58.5 (1.28) adding; CPU at full size under load
+// 19-24 (six other builds and test runs) 1.67-1.91 leaving and 1.17-1.32
+// adding. Where the import's extra quarter goes is not traced yet.
 // The file is written as real meet software writes it: 14-character IDs in
 // D3, hashed IDs in the D0 ID columns and the birth date in its own columns.
 
 #include "BenchSize.h"
+#include "BenchCallgrind.h"
 #include "BenchClub.h"
 #include "BenchFloor.h"
 #include "BenchSeconds.h"
@@ -63,6 +54,8 @@ const int MatchingSwimmers = BenchSize::of(1500, 75);
 constexpr int SwimsEach = 5;
 constexpr double LeavingLimit = 1.15;
 constexpr double AddingLimit = 1.2;
+// Counted instructions are the same in every run.
+const int Runs = BenchCallgrind::running() ? 1 : 5;
 
 QString benchLastName(int i) { return QStringLiteral("Last%1").arg(i); }
 QString benchFirstName(int i) { return QStringLiteral("First%1").arg(i); }
@@ -215,12 +208,15 @@ void runImport(benchmark::State &state, bool addUnmatched)
         Database db;
         db.open(bench.workFile());
         state.ResumeTiming();
+        BenchCallgrind::collect();
         SDIFile importer;
         importer.setDB(db);
         importer.addUnmatched(addUnmatched);
         const ImportReport report = importer.import(bench.resultsFile(), QStringLiteral("Bench Invitational"), QString(),
                                                     QDate(2024, 3, 16), QStringLiteral("YDS"), false, false, host);
+        BenchCallgrind::collect();
         state.PauseTiming();
+        BenchCallgrind::dump(addUnmatched ? "import adding" : "import");
         db.close();
         if (!report.stored || report.swims != expected) {
             state.SkipWithError("the import did not store the swims");
@@ -334,6 +330,7 @@ void runFloor(benchmark::State &state, bool addUnmatched)
             break;
         }
         state.ResumeTiming();
+        BenchCallgrind::collect();
         const SdifFileContents contents = SdifReader::read(bench.resultsFile(), SDIFile::takenColumns);
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
         sqlite3_exec(db, "INSERT INTO Meets (MeetName, MeetDate) VALUES ('Bench Invitational', '2024-03-16')", nullptr,
@@ -362,7 +359,9 @@ void runFloor(benchmark::State &state, bool addUnmatched)
         sqlite3_finalize(family);
         sqlite3_finalize(kid);
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        BenchCallgrind::collect();
         state.PauseTiming();
+        BenchCallgrind::dump(addUnmatched ? "floor adding" : "floor");
         if (rows != expected)
             state.SkipWithError("the floor did not insert the swims");
         sqlite3_close(db);
@@ -373,10 +372,10 @@ void runFloor(benchmark::State &state, bool addUnmatched)
 void Floor(benchmark::State &state) { runFloor(state, false); }
 void FloorAdding(benchmark::State &state) { runFloor(state, true); }
 
-BENCHMARK(Import)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(Floor)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(ImportAdding)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(FloorAdding)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(Import)->Unit(benchmark::kMillisecond)->Iterations(Runs);
+BENCHMARK(Floor)->Unit(benchmark::kMillisecond)->Iterations(Runs);
+BENCHMARK(ImportAdding)->Unit(benchmark::kMillisecond)->Iterations(Runs);
+BENCHMARK(FloorAdding)->Unit(benchmark::kMillisecond)->Iterations(Runs);
 
 } // namespace
 

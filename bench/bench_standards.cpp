@@ -66,8 +66,10 @@ struct Fixture
         StandardsBuilder::buildDatabase(*db, choice);
         // Class 1 the fastest: cuts grow with the class key. Seconds are
         // packed as minutes x 100 plus seconds, as every stored time is.
-        db->execute("UPDATE Times SET Time = (Distance / 50.0) * (26 + ClassKey) + Maxage / 10.0");
-        db->execute("UPDATE Times SET Time = CAST(Time / 60 AS INTEGER) * 100 + (Time - CAST(Time / 60 AS INTEGER) * 60)");
+        // Packed in the one statement: the seconds alone are no swim time.
+        const QString seconds = QStringLiteral("((Distance / 50.0) * (26 + ClassKey) + Maxage / 10.0)");
+        db->execute(QStringLiteral("UPDATE Times SET Time = round(CAST(%1 / 60 AS INTEGER) * 100 + (%1 - CAST(%1 / 60 AS INTEGER) * 60), 2)")
+                        .arg(seconds));
     }
 
     void buildMeet()

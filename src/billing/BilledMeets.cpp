@@ -42,7 +42,9 @@ void BilledMeets::add(Database &db, qint32 meetKey, int charges)
     if (charges <= 0)
         return;
     if (!hasBilledMeetsTable(db))
-        db.execute(QStringLiteral("CREATE TABLE %1 (MeetKey INTEGER PRIMARY KEY, Charges INTEGER NOT NULL)").arg(BilledMeetsTable));
+        db.execute(QStringLiteral("CREATE TABLE %1 (MeetKey INTEGER PRIMARY KEY CHECK (MeetKey > 0), "
+                                  "Charges INTEGER NOT NULL CHECK (typeof(Charges) = 'integer' AND Charges > 0))")
+                       .arg(BilledMeetsTable));
     // The ledger may hold more: rows an earlier version posted, never counted.
     db.execute(QStringLiteral("INSERT INTO %1 (MeetKey, Charges) VALUES (?1, max(?2, ?3)) "
                               "ON CONFLICT (MeetKey) DO UPDATE SET Charges = max(Charges + ?2, ?3)")

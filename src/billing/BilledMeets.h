@@ -7,7 +7,8 @@ class Database;
 // How many meet-entry charges were posted for each meet, kept apart from the
 // ledger: "Compress bills to single balances" replaces the ledger's rows of a
 // meet by one balance a family, so the rows alone would no longer tell that
-// the meet was billed. A plain table of the club file (MeetKey, Charges),
+// the meet was billed. A plain table of the club file (MeetKey, a meet's
+// key; Charges, a count above 0: each held by its CHECK),
 // written inside the posting's transaction, so Undo takes it back too.
 class BilledMeets
 {

@@ -54,7 +54,7 @@ void declareBillFields(Indexer &builder)
     builder.createLong(QStringLiteral("BillType"), "fee type", FieldRange::RowKey);
     builder.createDay(QStringLiteral("Postdate"), "post date");
     builder.createField(FieldDef{.name = QStringLiteral("Desc"), .type = FieldType::Text, .size = 50}, "description");
-    builder.createField(FieldDef{.name = QStringLiteral("BillAmt"), .type = FieldType::Currency, .kind = FieldKind::Cents}, "bill amount");
+    builder.createCurrency(QStringLiteral("BillAmt"), "bill amount");
     builder.createLong(QStringLiteral("PayType"), "payment method", FieldRange::RowKey);
     builder.createLong(QStringLiteral("MeetKey"), FieldCaption::none("the meet billed"), FieldRange::RowKey);
 }

@@ -121,7 +121,7 @@ void Indexer::createDateField(const QString &name, FieldCaption caption)
 
 void Indexer::createCurrency(const QString &name, FieldCaption caption)
 {
-    createField(FieldDef{.name = name, .type = FieldType::Currency}, caption);
+    createField(FieldDef{.name = name, .type = FieldType::Currency, .kind = FieldKind::Cents}, caption);
 }
 
 void Indexer::createInteger(const QString &name, FieldCaption caption, const FieldRange &range)

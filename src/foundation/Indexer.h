@@ -49,6 +49,7 @@ public:
     // read False.
     void createBooleanTrue(const QString &name, FieldCaption caption);
     void createDateField(const QString &name, FieldCaption caption);
+    // An amount in whole cents.
     void createCurrency(const QString &name, FieldCaption caption);
     // The same, holding only the whole numbers of its declaration (an age,
     // a course, a stroke, a distance).

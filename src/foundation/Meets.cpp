@@ -31,7 +31,7 @@ void declareMeetFields(Indexer &builder)
     builder.createKey(MeetKeyField);
     builder.createRequiredName(QStringLiteral("MeetName"), 100, "meet name");
     builder.createText(QStringLiteral("MeetLocation"), 100, "location");
-    builder.createDateField(QStringLiteral("MeetDate"), "meet date");
+    builder.createDay(QStringLiteral("MeetDate"), "meet date");
     builder.createLong(QStringLiteral("SeedCourse"), "seed course", FieldRange::CourseKey);
     builder.createLong(QStringLiteral("ResultCourse"), "result course", FieldRange::CourseKey);
     builder.createLong(QStringLiteral("FinalCourse"), "final course", FieldRange::CourseKey);

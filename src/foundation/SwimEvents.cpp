@@ -24,7 +24,7 @@ void declareSwimFields(Indexer &builder)
     builder.createLong(QStringLiteral("kidKey"), FieldCaption::none("the swimmer the swim is stored under"), FieldRange::RowKey);
     builder.createLong(QStringLiteral("swimTypeKey"), "swim type", "a code the imports set and nothing selects on");
     builder.createBoolean(QStringLiteral("attached"), "attached");
-    builder.createLong(QStringLiteral("SplitEventKey"), FieldCaption::none("the swim a split belongs to, set by the results reader"), "the results readers mark a swim with 0 or -1");
+    builder.createLong(QStringLiteral("SplitEventKey"), FieldCaption::none("the swim a split belongs to, set by the results reader"), "a split holds its swim's key, a relay leg's split minus its relay's key, a swim 0 or none");
 }
 
 void declareSwimFields62(Indexer &builder)

@@ -43,10 +43,10 @@ void declareTimesFields(Indexer &builder)
     for (const char *field : {"Minage", "Maxage"})
         builder.createInteger(QString::fromLatin1(field), StandardsField, FieldRange::EventAge);
     builder.createText(QStringLiteral("Sex"), 1, StandardsField);
-    builder.createInteger(QStringLiteral("Distance"), StandardsField, FieldRange::EventDistance);
+    builder.createInteger(QStringLiteral("Distance"), StandardsField, FieldRange::SwimDistance);
     builder.createInteger(QStringLiteral("CourseKey"), StandardsField, FieldRange::CourseKey);
     builder.createInteger(QStringLiteral("StrokeKey"), StandardsField, FieldRange::StrokeKey);
-    builder.createSingle(QStringLiteral("Time"), StandardsField, "a standards file's times as its maker wrote them");
+    builder.createTime(QStringLiteral("Time"), StandardsField);
     builder.createInteger(QStringLiteral("ClassKey"), StandardsField, FieldRange::RowKey);
 }
 

@@ -24,8 +24,8 @@ void declareSwimmerFields(Indexer &builder)
 {
     builder.createKey(QStringLiteral("KidKey"));
     builder.createLong(QStringLiteral("ParentKey"), FieldCaption::none("the family the swimmer is added to"), FieldRange::RowKey);
-    builder.createRequiredName(QStringLiteral("Frname"), 15, "first name");
-    builder.createRequiredName(QStringLiteral("Lname"), 16, "last name");
+    builder.createName(QStringLiteral("Frname"), 15, "first name");
+    builder.createName(QStringLiteral("Lname"), 16, "last name");
     builder.createName(QStringLiteral("Nickname"), 15, "nickname");
     builder.createText(QStringLiteral("Initial"), 1, "middle initial");
     builder.createText(QStringLiteral("All_Initials"), 3, "initials");

@@ -4,6 +4,7 @@
 #include "foundation/Meets.h"
 #include "meets/Meet.h"
 #include "roster/Parents.h"
+#include "platform/db/Currency.h"
 
 class Ledger : public BillingFixture
 {
@@ -211,7 +212,7 @@ TEST_F(Ledger, FixBillsTurnsTypeZeroIntoOne)
 {
     for (int type : {0, 1, 2, 3, 4, 0})
         post(zoe, type, "-1");
-    db.execute("INSERT INTO Bills (KidKey, BillAmt) VALUES (?, 1)", {zoe}); // no type at all stays so
+    db.execute("INSERT INTO Bills (KidKey, BillAmt) VALUES (?, ?)", {zoe, QVariant::fromValue(Currency::fromUnits(1))}); // no type at all stays so
     ledger.fixBills();
     EXPECT_EQ(db.scalar("SELECT group_concat(coalesce(BillType, 'none'), ' ') FROM (SELECT BillType FROM Bills ORDER BY BillKey)").toString(),
               "1 1 2 3 4 1 none");

@@ -9,6 +9,7 @@
 #include "meets/ExchangeFiles.h"
 #include "meets/Meet.h"
 #include "meets/clsEvents.h"
+#include "platform/db/Currency.h"
 #include "platform/db/Transaction.h"
 #include "support/CurrencyTestAccess.h"
 
@@ -354,8 +355,8 @@ TEST_F(MeetEntryBillingTest, AMeetBilledOnceIsKnownAfterItsRowsAreCompressed)
     saved.commit();
     // What the compression leaves: one balance a family, on no meet.
     db.execute("DELETE FROM Bills");
-    db.execute("INSERT INTO Bills (KidKey, Desc, BillType, PostDate, BillAmt) VALUES (?, 'Brought fwd', 1, ?, -4)",
-               {anna, QDate::currentDate()});
+    db.execute("INSERT INTO Bills (KidKey, Desc, BillType, PostDate, BillAmt) VALUES (?, 'Brought fwd', 1, ?, ?)",
+               {anna, QDate::currentDate(), QVariant::fromValue(Currency::fromUnits(-4))});
     EXPECT_EQ(billing.postedBefore(meet), 2);
     Transaction again(db);
     billing.post(meet);

@@ -115,17 +115,17 @@ TEST_F(Swims, ABulkInsertStoresEveryRowAsAddeventDoesOrNoneOfThem)
     EXPECT_EQ(column("SwimEvents", "Points"), QVariantList({QVariant(), QVariant(), 11.5f}));
 
     // An unknown swimmer in the middle refuses the whole list.
-    EXPECT_THROW(swims.addEvents({{.strokeKey = 1, .meetKey = 3, .kidKey = 7}, {.strokeKey = 1, .meetKey = 3, .kidKey = 8}}), DbError);
+    EXPECT_THROW(swims.addEvents({{.strokeKey = 1, .meetKey = 3, .kidKey = 7, .distance = 50}, {.strokeKey = 1, .meetKey = 3, .kidKey = 8, .distance = 50}}), DbError);
     EXPECT_EQ(db.scalar("SELECT count(*) FROM SwimEvents").toInt(), 3);
     EXPECT_TRUE(swims.addEvents({}).isEmpty());
 
     // More rows than one statement stores: keys still in the rows' order.
     QList<SwimEvents::SwimRow> many;
     for (int i = 0; i < 600; ++i)
-        many << SwimEvents::SwimRow{.strokeKey = 1, .meetKey = 3, .kidKey = 7, .distance = qint16(i)};
+        many << SwimEvents::SwimRow{.strokeKey = 1, .meetKey = 3, .kidKey = 7, .distance = qint16(i + 1)};
     const QList<qint32> manyKeys = swims.addEvents(many);
     ASSERT_EQ(manyKeys.size(), 600);
     EXPECT_EQ(manyKeys.first(), 4);
-    EXPECT_EQ(db.scalar("SELECT Distance FROM SwimEvents WHERE eventKey = ?", {manyKeys[599]}).toInt(), 599);
+    EXPECT_EQ(db.scalar("SELECT Distance FROM SwimEvents WHERE eventKey = ?", {manyKeys[599]}).toInt(), 600);
     EXPECT_EQ(db.scalar("SELECT count(*) FROM SwimEvents").toInt(), 603);
 }

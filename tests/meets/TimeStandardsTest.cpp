@@ -3,6 +3,7 @@
 #include "meets/CutTimes.h"
 #include "meets/clsEvents.h"
 #include "platform/db/DbError.h"
+#include "support/PlainConnection.h"
 #include "support/ScriptedUi.h"
 
 #include <QDir>
@@ -179,9 +180,10 @@ TEST_F(TimeStandardsTest, RowsNoStandardCanBeAreNamedAndNeverReached)
         for (int classKey = 1; classKey <= 3; ++classKey)
             setCut(path, classKey, "F", 12, 1, 1, 50, float(26 + 3 * classKey));
         {
-            Database db;
-            db.open(path);
-            db.execute(QStringLiteral("UPDATE Times SET %1 WHERE ClassKey = 1").arg(QLatin1String(c.set)));
+            // As a file of an earlier release holds it: no kinds held.
+            PlainConnection earlier(path);
+            earlier.ignoreChecks();
+            ASSERT_EQ(earlier.run(QStringLiteral("UPDATE Times SET %1 WHERE ClassKey = 1").arg(QLatin1String(c.set))), "done");
         }
         TimeStandards standards;
         standards.setFile(path);
@@ -204,11 +206,8 @@ TEST_F(TimeStandardsTest, RowsNoStandardCanBeAreNamedAndNeverReached)
 TEST_F(TimeStandardsTest, AFileWithoutATimeColumnIsRefusedByName)
 {
     const QString path = create("TimesNoTime.mdb", {{"A"}, {group(11, 12)}, {1}, {"F"}});
-    {
-        Database db;
-        db.open(path);
-        db.execute("ALTER TABLE Times DROP COLUMN Time");
-    }
+    // Another program takes the column away.
+    ASSERT_EQ(PlainConnection(path).run("ALTER TABLE Times DROP COLUMN Time"), "done");
     TimeStandards standards;
     try {
         standards.setFile(path);

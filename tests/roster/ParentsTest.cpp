@@ -1,6 +1,7 @@
 #include "RosterTables.h"
 
 #include "billing/Bills.h"
+#include "platform/db/Currency.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
@@ -229,7 +230,8 @@ protected:
             const qint32 kid = RosterTables::addKid(db, smiths, name);
             RosterTables::addSwim(db, kid);
             RosterTables::addSwim(db, kid);
-            db.execute("INSERT INTO Bills (KidKey, BillType, BillAmt, Desc) VALUES (?, 1, -10, 'Dues')", {kid});
+            db.execute("INSERT INTO Bills (KidKey, BillType, BillAmt, Desc) VALUES (?, 1, ?, 'Dues')",
+                       {kid, QVariant::fromValue(Currency::fromUnits(-10))});
         }
         jonesKid = RosterTables::addKid(db, jones, "Cal");
         RosterTables::addSwim(db, jonesKid);

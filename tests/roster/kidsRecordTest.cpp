@@ -1,6 +1,7 @@
 #include "SwimmerFixture.h"
 
 #include "billing/Bills.h"
+#include "platform/db/Currency.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
@@ -262,7 +263,8 @@ protected:
             for (int i = 0; i < 3; ++i)
                 RosterTables::addSwim(db, kid);
             for (int i = 0; i < 2; ++i)
-                db.execute("INSERT INTO Bills (KidKey, BillType, BillAmt, Desc) VALUES (?, 1, -10, 'Dues')", {kid});
+                db.execute("INSERT INTO Bills (KidKey, BillType, BillAmt, Desc) VALUES (?, 1, ?, 'Dues')",
+                       {kid, QVariant::fromValue(Currency::fromUnits(-10))});
             legs.addSwimmer(1, kid, 1);
             keys << kid;
         }

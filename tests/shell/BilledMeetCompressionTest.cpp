@@ -3,6 +3,7 @@
 #include "billing/BilledMeets.h"
 #include "billing/MeetEntryBilling.h"
 #include "meets/Meet.h"
+#include "platform/db/Currency.h"
 #include "platform/db/Database.h"
 
 #include <QAction>
@@ -25,8 +26,8 @@ TEST_F(Ledra6Test, ACompressedMeetIsStillKnownAsBilled)
         const qint32 ann = db.scalar("SELECT KidKey FROM Kids").toInt();
         db.execute("INSERT INTO Meets (MeetName, MeetDate) VALUES ('Spring', ?)", {day});
         meetKey = db.scalar("SELECT MeetKey FROM Meets").toInt();
-        db.execute("INSERT INTO Bills (KidKey, BillType, Desc, Postdate, BillAmt, MeetKey) VALUES (?, 1, 'Spring', ?, -12, ?)",
-                   {ann, day, meetKey});
+        db.execute("INSERT INTO Bills (KidKey, BillType, Desc, Postdate, BillAmt, MeetKey) VALUES (?, 1, 'Spring', ?, ?, ?)",
+                   {ann, day, QVariant::fromValue(Currency::fromUnits(-12)), meetKey});
         BilledMeets::add(db, meetKey, 1);
     }
     Ledra6 &w = start();

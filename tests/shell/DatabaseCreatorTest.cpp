@@ -106,9 +106,18 @@ TEST_F(DatabaseCreatorTest, EveryTextColumnRefusesALongTextInTheUsersWords)
             if (field.type != FieldType::Text)
                 continue;
             QString said;
+            // The row's other required names given, so the length alone is refused.
+            QStringList columns{'"' + field.name + '"'};
+            QVariantList values{QString(field.size + 1, u'x')};
+            for (const FieldDef &other : db->tableDef(table).fields) {
+                if (other.kind == FieldKind::RequiredName && other.name != field.name) {
+                    columns << '"' + other.name + '"';
+                    values << QString("x");
+                }
+            }
             try {
-                db->execute(QString("INSERT INTO \"%1\" (\"%2\") VALUES (?)").arg(table, field.name),
-                            {QString(field.size + 1, u'x')});
+                db->execute(QString("INSERT INTO \"%1\" (%2) VALUES (%3)").arg(table, columns.join(", "), QStringList(columns.size(), "?").join(", ")),
+                            values);
             } catch (const DbError &e) {
                 said = e.message();
                 EXPECT_EQ(e.constraint().table, table);

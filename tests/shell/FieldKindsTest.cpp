@@ -1,3 +1,4 @@
+#include "billing/BilledMeets.h"
 #include "foundation/FieldRange.h"
 #include "foundation/Indexer.h"
 #include "foundation/dbUpdate.h"
@@ -174,13 +175,13 @@ TEST_F(FieldKindsTest, EveryFieldOfAKindInANewClubFileRefusesItsImpossibleValues
     EXPECT_EQ(held.join(' ').toStdString(),
               "Bills.BillAmt Bills.BillType Bills.KidKey Bills.MeetKey Bills.PayType Bills.Postdate FeeType.FeeName "
               "Kids.Birthday Kids.Frname Kids.Lname Kids.Nickname Kids.ParentKey Kids.Regdate Kids.SquadKey Kids.Startdate "
-              "Meets.FinalCourse Meets.MeetName Meets.ResultCourse Meets.SeedCourse MtEvents.CourseKey "
+              "Meets.FinalCourse Meets.MeetDate Meets.MeetName Meets.ResultCourse Meets.SeedCourse MtEvents.CourseKey "
               "MtEvents.Dist MtEvents.KidKey MtEvents.LFastcut MtEvents.LSlowcut MtEvents.Maxage MtEvents.MeetKey "
               "MtEvents.Minage MtEvents.SFastcut MtEvents.SSlowcut MtEvents.StrokeKey MtEvents.YFastcut MtEvents.YSlowcut "
-              "Parents.Frname1 Parents.Frname2 Parents.Lname1 Parents.Lname2 Parents.Memberkey "
+              "Parents.Frname1 Parents.Frname2 Parents.FundRaising Parents.Lname1 Parents.Lname2 Parents.Memberkey "
               "Parents.PayMethod RelayKid.Eventkey RelayKid.KidKey RelayKid.LegNumber RelayKid.SwimTime Relays.courseKey "
               "Relays.distance Relays.maxage Relays.Meetkey Relays.minage Relays.strokeKey Relays.SwimTime SquadFees.FeeKey "
-              "SquadFees.Squadkey Squads.SquadName SwimEvents.courseKey SwimEvents.Distance "
+              "SquadFees.SqFeeAmt SquadFees.Squadkey Squads.SquadName SwimEvents.courseKey SwimEvents.Distance "
               "SwimEvents.kidKey SwimEvents.meetKey SwimEvents.Place SwimEvents.strokeKey "
               "SwimEvents.swimtime YoungOld.Distance YoungOld.StrokeKey");
 }
@@ -434,13 +435,23 @@ TEST_F(FieldKindsTest, EveryColumnOfEveryDatabaseTheProgramMakesSaysWhatItHolds)
     saidWhy.sort(Qt::CaseInsensitive);
     EXPECT_EQ(saidWhy.join(' ').toStdString(), "Kids.Billnum Kids.CatKey1 Kids.CatKey2 Kids.CatKey3 MtEvents.EventNum "
                                                "MtEvents.EvType SwimEvents.Points SwimEvents.SplitEventKey "
-                                               "SwimEvents.swimTypeKey Times.Time");
-    EXPECT_TRUE(club->tableDef("Meets").hasField("MeetDate"));
+                                               "SwimEvents.swimTypeKey");
+    EXPECT_EQ(club->tableDef("Meets").field("MeetDate").kind, FieldKind::Day);
     EXPECT_EQ(club->tableDef("Bills").field("Postdate").kind, FieldKind::Day);
     EXPECT_EQ(club->tableDef("Bills").field("BillAmt").kind, FieldKind::Cents);
     EXPECT_EQ(club->tableDef("SwimEvents").field("Distance").range, std::make_pair(qint64(1), qint64(32767)));
     const TableDef times = standards.database()->tableDef("Times");
+    EXPECT_EQ(times.field("Time").kind, FieldKind::SwimTime);
+    EXPECT_EQ(times.field("Distance").range, std::make_pair(qint64(1), qint64(32767)));
     EXPECT_EQ(times.field("Minage").range, std::make_pair(qint64(0), qint64(120)));
+    // The program's own plain table beside the club's holds its columns by
+    // its CHECKs: a meet's key, a count of charges above 0.
+    BilledMeets::add(*club, 3, 2);
+    for (const char *set : {"MeetKey = 0", "Charges = 0", "Charges = 1.5", "Charges = NULL"}) {
+        SCOPED_TRACE(set);
+        EXPECT_THROW(club->execute(QString("UPDATE corvalin_billed_meets SET %1").arg(set)), DbError);
+    }
+    EXPECT_EQ(club->scalar("SELECT MeetKey || ':' || Charges FROM corvalin_billed_meets").toString(), "3:2");
     EXPECT_EQ(times.field("CourseKey").range, std::make_pair(qint64(1), qint64(3)));
     EXPECT_EQ(times.field("StrokeKey").range, std::make_pair(qint64(1), qint64(8)));
 }
@@ -465,11 +476,13 @@ TEST_F(FieldKindsTest, AnOlderStandardsFileIsHeldOnceOpened)
     standards.setFile(path);
     Database &file = *standards.database();
     for (const auto &[column, value] : std::initializer_list<std::pair<const char *, QVariant>>{
-             {"Minage", -5}, {"Maxage", 300}, {"CourseKey", 9}, {"StrokeKey", 42}}) {
+             {"Minage", -5}, {"Maxage", 300}, {"CourseKey", 9}, {"StrokeKey", 42}, {"Time", 75.5}, {"Distance", 0}}) {
         SCOPED_TRACE(column);
         EXPECT_THROW(file.execute(QString("INSERT INTO Times (\"%1\") VALUES (?)").arg(column), {value}), DbError);
     }
     EXPECT_EQ(rows(file, "Times"), 1);
+    EXPECT_THROW(file.execute("UPDATE Times SET Time = 59.999"), DbError);
     EXPECT_THROW(file.execute("UPDATE Times SET CourseKey = 9"), DbError);
+    EXPECT_EQ(file.scalar("SELECT Time FROM Times").toDouble(), 30.5);
     EXPECT_EQ(file.scalar("SELECT CourseKey FROM Times").toInt(), 1);
 }

@@ -52,6 +52,7 @@ QList<KindCase> kindCases()
         {"swim time", "SwimEvents", "eventKey", "swimtime", 59.999, 0.001, SwimOthers},
         {"past date", "Kids", "KidKey", "Birthday", QDate::currentDate().addDays(1), "2023-02-30", KidOthers},
         {"day", "Bills", "BillKey", "Postdate", QDate(1899, 12, 31), "9999-01-01", BillOthers},
+        {"day", "Meets", "Meetkey", "MeetDate", QDate(2150, 1, 1), "2023-02-30", MeetOthers},
         {"cents", "Bills", "BillKey", "BillAmt", QVariant::fromValue(Currency::fromScaled(10050)),
          QVariant::fromValue(Currency::fromScaled(10050)), BillOthers},
         {"required name", "Meets", "Meetkey", "MeetName", "", QVariant(), MeetOthers},
@@ -292,7 +293,7 @@ TEST_F(KindDoorsTest, TheWholeFileDoorsNameWhatTheFileHoldsAndHoldWhatComesAfter
     };
     const auto expectNamed = [](const QStringList &notices) {
         for (const char *field : {"the time", "the birthday", "the post date", "the bill amount", "the squad",
-                                     "the nickname", "the distance"})
+                                     "the nickname", "the distance", "the meet date is 2023-02-30"})
             EXPECT_TRUE(notices.join('\n').contains(field)) << field << "\n" << notices.join('\n').toStdString();
     };
 

@@ -219,6 +219,7 @@ void printBillingSummary(PrintoutClub &club, clsPrinters &pages)
 {
     Meet meet;
     meet.setMeetname("Spring Championship Invitational of the Valley and the Lakes");
+    meet.setMeetDate(QDate(2025, 4, 12));
     meet.Addevent("F", 0, 99, 100, 1, 0, 0, false);
     QDir().mkpath(club.folder + "/billmeet");
     QFile entries(club.folder + "/billmeet/FADUV.ent");

@@ -77,6 +77,7 @@ TEST_F(Ledra6Test, RelaysTabAgeGroupsFollowTheRelaysStored)
 
     whenModalOpens([](QWidget &window) {
         window.findChild<QListWidget *>("lsMeets")->setCurrentRow(0);
+        window.findChild<QListWidget *>("lsDist")->setCurrentRow(1);
         for (const char *group : {"15-16", "Senior"}) {
             // Each relay's own time: Add stores a time typed once.
             typeInto(*window.findChild<QLineEdit *>("txTime"), "2:05.00");

@@ -325,22 +325,23 @@ std::optional<QString> valueOfItsKind(const QValidator *validator, const QString
 }
 
 // How a box's value is stored, where Return in the box does not: the
-// button of its window the walk presses after typing, and the list whose
-// first line is chosen first (the meet a time goes to, the age group copied).
+// button of its window the walk presses after typing, and the lists whose
+// first lines are chosen first (the meet a time goes to, the age group
+// copied, a relay's distance).
 struct StoreAction
 {
     QString button;
-    QString chooseFirst;
+    QStringList chooseFirst;
 };
 const QMap<QPair<QString, QString>, StoreAction> StoredByButton{
-    {{"AllRelays", "txRelayAges"}, {"AddRelay", ""}},
-    {{"AllRelays", "txTime"}, {"AddRelay", ""}},
-    {{"EnterResults", "txDist"}, {"AddTime", "mtList"}},
-    {{"EnterResults", "txTime"}, {"AddTime", "mtList"}},
-    {{"showMeets", "txDist"}, {"AddStroke", "meetList"}},
-    {{"showMeets", "txTime"}, {"AddStroke", "meetList"}},
-    {{"TimeStdEditor", "txDist"}, {"Insertit", ""}},
-    {{"editTimeStds", "txAges"}, {"Copyit", "lsAgeGroupsFile"}},
+    {{"AllRelays", "txRelayAges"}, {"AddRelay", {"lsMeets", "lsDist"}}},
+    {{"AllRelays", "txTime"}, {"AddRelay", {"lsMeets", "lsDist"}}},
+    {{"EnterResults", "txDist"}, {"AddTime", {"mtList"}}},
+    {{"EnterResults", "txTime"}, {"AddTime", {"mtList"}}},
+    {{"showMeets", "txDist"}, {"AddStroke", {"meetList"}}},
+    {{"showMeets", "txTime"}, {"AddStroke", {"meetList"}}},
+    {{"TimeStdEditor", "txDist"}, {"Insertit", {""}}},
+    {{"editTimeStds", "txAges"}, {"Copyit", {"lsAgeGroupsFile"}}},
 };
 
 // Boxes whose storing the walk cannot reach, each with the reason and the
@@ -379,8 +380,10 @@ QString aValueOfItsKind(const QLineEdit &box)
 void typeToStore(QWidget &window, QLineEdit &box, const QList<QLineEdit *> &boxes, const QString &text)
 {
     const StoreAction action = StoredByButton.value({classOf(window), box.objectName()});
-    if (auto *list = window.findChild<QListWidget *>(action.chooseFirst); list && list->count() > 0)
-        clickLine(list, 0);
+    for (const QString &name : action.chooseFirst) {
+        if (auto *list = window.findChild<QListWidget *>(name); list && list->count() > 0)
+            clickLine(list, 0);
+    }
     for (QLineEdit *other : boxes) {
         if (other != &box)
             typeInto(*other, aValueOfItsKind(*other));

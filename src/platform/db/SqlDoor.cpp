@@ -70,6 +70,12 @@ bool SqlDoor::refuse(SqlDoor *door, const QString &why)
 
 bool SqlDoor::admits(SqlDoor *door, int action, const char *a1, const char *a2)
 {
+    // The kinds and ranges the file declares hold for every writer: no
+    // statement turns the file's checks off, the layer's own neither, however
+    // it is spelled.
+    if (action == SQLITE_PRAGMA && a1 && sqlite3_stricmp(a1, "ignore_check_constraints") == 0)
+        return refuse(door, QStringLiteral("The database refuses \"PRAGMA %1\": it would let values past the file's checks.")
+                                .arg(QString::fromUtf8(a1)));
     return !door || door->m_text == 0 || door->admitsText(action, a1, a2);
 }
 

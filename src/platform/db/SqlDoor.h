@@ -14,7 +14,8 @@ struct sqlite3;
 // own triggers, and any write or DDL on the tables where the layer keeps
 // the fields' kinds, words, relations and keys.
 // The layer's own statements run outside `Text` and are admitted (its
-// compaction attaches the engine's work file).
+// compaction attaches the engine's work file), but for the pragma that
+// ignores the file's checks: no statement runs that.
 class SqlDoor
 {
 public:

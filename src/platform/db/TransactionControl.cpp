@@ -16,10 +16,8 @@ int authorize(void *door, int action, const char *a1, const char *a2, const char
 {
     if ((action == SQLITE_TRANSACTION || action == SQLITE_SAVEPOINT) && roadOpen == 0)
         return SQLITE_DENY;
-    // The kinds and ranges the file declares hold for every writer: no
-    // statement turns the file's checks off, however it is spelled.
-    if (action == SQLITE_PRAGMA && a1 != nullptr && sqlite3_stricmp(a1, "ignore_check_constraints") == 0)
-        return SQLITE_DENY;
+    // SqlDoor also refuses, for every statement, the pragma that turns the
+    // file's checks off.
     return SqlDoor::admits(static_cast<SqlDoor *>(door), action, a1, a2) ? SQLITE_OK : SQLITE_DENY;
 }
 

@@ -26,12 +26,19 @@ ShownChoice::ShownChoice(QWidget &chooser)
 void ShownChoice::keep()
 {
     m_backPending = false;
+    m_kept = now();
+}
+
+ShownChoice::Choice ShownChoice::now() const
+{
+    Choice choice;
     if (m_combo)
-        m_index = m_combo->currentIndex();
+        choice.index = m_combo->currentIndex();
     else if (m_view) {
-        m_current = m_view->currentIndex();
-        m_selected = selected();
+        choice.current = m_view->currentIndex();
+        choice.selected = selected();
     }
+    return choice;
 }
 
 void ShownChoice::keepSettled()
@@ -62,14 +69,25 @@ QList<QPersistentModelIndex> ShownChoice::selected() const
 bool ShownChoice::moved() const
 {
     if (m_combo)
-        return m_combo->currentIndex() != m_index;
+        return m_combo->currentIndex() != m_kept.index;
     if (!m_view)
         return false;
-    QList<QPersistentModelIndex> now = selected();
-    QList<QPersistentModelIndex> kept = m_selected;
-    std::sort(now.begin(), now.end());
+    QList<QPersistentModelIndex> lines = selected();
+    QList<QPersistentModelIndex> kept = m_kept.selected;
+    std::sort(lines.begin(), lines.end());
     std::sort(kept.begin(), kept.end());
-    return now != kept || QPersistentModelIndex(m_view->currentIndex()) != m_current;
+    return lines != kept || QPersistentModelIndex(m_view->currentIndex()) != m_kept.current;
+}
+
+bool ShownChoice::whileShownBefore(const std::function<bool()> &work)
+{
+    if (m_turningBack || !moved())
+        return work();
+    const Choice chosen = now();
+    show(m_kept);
+    const bool done = work();
+    show(chosen);
+    return done;
 }
 
 void ShownChoice::turnBack()
@@ -90,18 +108,22 @@ void ShownChoice::turnBack()
 
 void ShownChoice::putBack()
 {
-    if (!moved())
-        return;
+    if (moved())
+        show(m_kept);
+}
+
+void ShownChoice::show(const Choice &choice)
+{
     m_turningBack = true;
     if (m_combo)
-        m_combo->setCurrentIndex(m_index);
+        m_combo->setCurrentIndex(choice.index);
     else if (QItemSelectionModel *model = m_view->selectionModel()) {
         QItemSelection lines;
-        for (const QPersistentModelIndex &line : std::as_const(m_selected)) {
+        for (const QPersistentModelIndex &line : choice.selected) {
             if (line.isValid())
                 lines.select(line, line);
         }
-        model->setCurrentIndex(m_current, QItemSelectionModel::NoUpdate);
+        model->setCurrentIndex(choice.current, QItemSelectionModel::NoUpdate);
         model->select(lines, QItemSelectionModel::ClearAndSelect);
     }
     m_turningBack = false;

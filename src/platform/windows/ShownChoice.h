@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QPersistentModelIndex>
 
+#include <functional>
+
 class QAbstractItemView;
 class QComboBox;
 class QWidget;
@@ -23,12 +25,25 @@ public:
     bool turningBack() const { return m_turningBack; }
     // The choice as it stands now is the one the window shows.
     void keep();
+    // Runs the work with the choice last kept shown, then shows the choice
+    // as it stands again, its signals quiet: what is still open belongs to
+    // the choice shown before (a call moves a choice before any focus leaves
+    // a box).
+    bool whileShownBefore(const std::function<bool()> &work);
     // Back to the choice last kept, when it moved since; once more when
     // the event that moved it is done (a view may select the line the key
     // or click reached after its signals ran).
     void turnBack();
 
 private:
+    struct Choice
+    {
+        QList<QPersistentModelIndex> selected;
+        QPersistentModelIndex current;
+        int index = -1;
+    };
+    Choice now() const;
+    void show(const Choice &choice);
     void putBack();
     // Kept once the change, and all it set off, has run.
     void keepSettled();
@@ -37,9 +52,7 @@ private:
 
     QAbstractItemView *m_view = nullptr;
     QComboBox *m_combo = nullptr;
-    QList<QPersistentModelIndex> m_selected;
-    QPersistentModelIndex m_current;
-    int m_index = -1;
+    Choice m_kept;
     bool m_turningBack = false;
     bool m_keepPosted = false;
     // Put back, and to be put back again once the event is done.

@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QMultiHash>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTextDocument>
@@ -211,6 +212,12 @@ void TypedWork::holdsNoWork(QWidget &control)
 
 bool TypedWork::takeOpenWork()
 {
+    // A cell taken may set off a command (a list refilled, its line chosen
+    // anew): the cell is being taken already, and is taken once.
+    static bool taking = false;
+    if (taking)
+        return !refusalPending();
+    const QScopedValueRollback<bool> once(taking, true);
     takeOpenCells(true);
     // A box being typed, as a click elsewhere would leave it: what it
     // takes as it is left (a session's name) is taken.
@@ -224,6 +231,17 @@ bool TypedWork::takeOpenWorkOf(const QWidget &window)
 {
     auto *work = window.findChild<TypedWork *>(QString(), Qt::FindDirectChildrenOnly);
     return !work || work->takeOpenWork();
+}
+
+bool TypedWork::holdsOpenWork(const QWidget &window)
+{
+    if (auto *box = qobject_cast<QLineEdit *>(window.focusWidget()); box && box->window() == &window && box->isModified())
+        return true;
+    const auto views = window.findChildren<QAbstractItemView *>();
+    return std::any_of(views.begin(), views.end(), [&window](const QAbstractItemView *view) {
+        const auto *box = qobject_cast<const QLineEdit *>(openEditor(*view));
+        return view->window() == &window && box && box->isModified();
+    });
 }
 
 void TypedWork::serveApplication()

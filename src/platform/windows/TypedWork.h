@@ -44,6 +44,9 @@ public:
     bool takeOpenWork();
     // The same for the window's TypedWork; true for a window without one.
     static bool takeOpenWorkOf(const QWidget &window);
+    // A box of the window being typed has the focus, or a grid of it has a
+    // cell open with text typed: what takeOpenWork would take.
+    static bool holdsOpenWork(const QWidget &window);
     // The one filter watches the application's every grid from now on, in
     // windows without a TypedWork too (each window's command calls it).
     static void serveApplication();
@@ -65,8 +68,9 @@ private:
     class Hub;
     // From the one filter: an event reaching the window or one of its controls.
     void seen(QObject &watched, const QEvent &event);
-    // The event chooses another line of a list or grid (its buttons, menu
-    // items and tabs take the open work as they run: WindowAction).
+    // The event chooses another cell of a grid whose choice is no command
+    // (the buttons, menu items, tabs and choices of WindowAction take the
+    // open work as they run, however they are run).
     static bool startsAnAction(const QObject &watched, const QEvent &event);
     // Takes the open cells of the grids that store each cell, or of every grid.
     void takeOpenCells(bool everyGrid);

@@ -67,7 +67,9 @@ bool WindowAction::admitChoice() const
 {
     if (m_choice->turningBack())
         return false;
-    if (!takeOpenWork()) {
+    const QWidget *at = window();
+    const bool open = at && TypedWork::holdsOpenWork(*at);
+    if (open ? !m_choice->whileShownBefore([this] { return takeOpenWork(); }) : !takeOpenWork()) {
         m_choice->turnBack();
         return false;
     }

@@ -298,15 +298,21 @@ bool AllRelays::addRelay()
         m_name->setFocus();
         return false;
     }
+    // A relay swims a distance: one without is none the times can be held to.
     QListWidgetItem *distanceLine = m_distances->currentItem();
-    const qint16 distance = distanceLine ? stroke::distanceValue(distanceLine->text()).value_or(0) : qint16(0);
+    const std::optional<qint16> distance = distanceLine ? stroke::distanceValue(distanceLine->text()) : std::nullopt;
+    if (!distance || *distance <= 0) {
+        Ui::instance().message(QStringLiteral("Choose the relay's distance first. The relay was not added."));
+        m_distances->setFocus();
+        return false;
+    }
     const qint16 strokeKey = m_stroke->checkedId() == 0 ? 6 : 7;
     bool added = false;
     CommandGuard::run(QStringLiteral("read or change the relays"), [&] {
         Relays relays;
         relays.setDB(*m_db);
         relays.AddRelay(NameValidator::read(m_name->text()), ages->minage(), ages->maxage(), ages->isSenior(), sex(), courseKey(), strokeKey,
-                        distance, *time, KeptNumber::of(meetLine));
+                        *distance, *time, KeptNumber::of(meetLine));
         added = true;
     });
     if (added)

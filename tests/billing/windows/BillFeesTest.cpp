@@ -7,6 +7,7 @@
 #include "support/windows/OpenCell.h"
 #include "support/windows/Typing.h"
 #include "support/CurrencyTestAccess.h"
+#include "support/PlainConnection.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -92,7 +93,7 @@ TEST_F(BillFeesTest, NothingPostedNamesEachSquadByItsOwnReason)
     const qint32 family = addFamily({.lname1 = "Smith", .frname1 = "John"});
     addSwimmer(family, {.nickname = "Ann", .squad = 1});
     db.execute("UPDATE SquadFees SET SqFeeAmt = NULL WHERE FeeKey = 2 AND Squadkey = 1");
-    db.execute("UPDATE SquadFees SET SqFeeAmt = 35 WHERE FeeKey = 2 AND Squadkey <> 1");
+    db.execute("UPDATE SquadFees SET SqFeeAmt = ? WHERE FeeKey = 2 AND Squadkey <> 1", {QVariant::fromValue(Currency::fromUnits(35))});
     const QString noAmount = "No amount of Team Reg Fee is set for: Gold. Those squads were not billed: type their "
                              "amounts under \"Bill amt\" beside their names, then bill them.";
     struct Case { QList<int> rows; QString said; };
@@ -128,7 +129,9 @@ TEST_F(BillFeesTest, AmountsFinerThanACentAreStoredBilledAndShownInWholeCents)
         return Currency::fromStored(db.scalar("SELECT SqFeeAmt FROM SquadFees WHERE FeeKey = 2 AND Squadkey = 1")).toString(4);
     };
     // Stored so by an earlier version: billed and shown in cents all the same.
-    db.execute("UPDATE SquadFees SET SqFeeAmt = ? WHERE FeeKey = 2", {QVariant::fromValue(*CurrencyTestAccess::fromString("35.555"))});
+    PlainConnection earlier(db.path());
+    earlier.ignoreChecks();
+    ASSERT_EQ(earlier.run("UPDATE SquadFees SET SqFeeAmt = 355550 WHERE FeeKey = 2"), "done");
     BillFees window;
     window.setDB(db);
     window.show();

@@ -32,6 +32,7 @@ protected:
         meets.setDB(db);
         meets.createTable();
         meet.setMeetname("Winter Open");
+        meet.setMeetDate(QDate(2025, 1, 11));
         auto event = std::make_shared<clsEvents>();
         event->setSex("F");
         event->setMaxage(99);

@@ -19,7 +19,7 @@ class CutGridTypingTest : public MeetWindowFixture
 {
 protected:
     // Classes A and B for girls 11-12 in yards, class B with a row of its own
-    // (a 0 free) that class A misses; the 200 free's class A cut is 35.20.
+    // (a 75 free, no standard event) that class A misses; the 200 free's class A cut is 35.20.
     QString standardsFile()
     {
         const QString path = folders.path("TimesMissingRow.mdb");
@@ -30,7 +30,7 @@ protected:
         StandardsBuilder::buildDatabase(*maker.createDb(path), {{"A", "B"}, {group}, {1}, {"F"}});
         maker.database()->execute("UPDATE Times SET Time = 35.2 WHERE ClassKey = 1 AND StrokeKey = 1 AND Distance = 200");
         maker.database()->execute("INSERT INTO Times (Minage, Maxage, Sex, Distance, StrokeKey, CourseKey, ClassKey, Time) "
-                                  "VALUES (11, 12, 'F', 0, 1, 1, 2, 0)");
+                                  "VALUES (11, 12, 'F', 75, 1, 1, 2, 0)");
         return path;
     }
     static QString cuts(const QString &path)
@@ -60,7 +60,7 @@ TEST_F(CutGridTypingTest, TypingAtACellWithNoStoredRowChangesNoOtherCut)
     auto *grid = control<QTableWidget>(editor, "tGrid");
     int missing = -1;
     for (int r = 0; r < grid->rowCount(); ++r)
-        if (grid->item(r, 0)->text().trimmed() == "0")
+        if (grid->item(r, 0)->text().trimmed() == "75")
             missing = r;
     ASSERT_GE(missing, 0);
     ASSERT_FALSE(grid->model()->index(missing, 2).flags() & Qt::ItemIsEditable);

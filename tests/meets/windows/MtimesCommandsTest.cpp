@@ -21,6 +21,18 @@ protected:
     // text typed key by key.
     void openWithACutTyped(const QString &typed)
     {
+        openWinter();
+        tabs->setCurrentIndex(4);
+        grid = control<QTableWidget>(*editor, "cutGrid");
+        const QModelIndex cell = grid->model()->index(0, 4);
+        grid->setCurrentIndex(cell);
+        grid->edit(cell);
+        QLineEdit *box = openCellBox(*grid);
+        ASSERT_NE(box, nullptr);
+        typeInto(*box, typed);
+    }
+    void openWinter()
+    {
         for (qint16 distance : {50, 100, 200})
             meet.Addevent("F", 0, 10, distance, 1, 0, 0, false);
         meet.Addevent("F", 11, 12, 50, 1, 0, 0, false);
@@ -33,14 +45,6 @@ protected:
         editor->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
         tabs = control<QTabWidget>(*editor, "SSTab1");
-        tabs->setCurrentIndex(4);
-        grid = control<QTableWidget>(*editor, "cutGrid");
-        const QModelIndex cell = grid->model()->index(0, 4);
-        grid->setCurrentIndex(cell);
-        grid->edit(cell);
-        QLineEdit *box = openCellBox(*grid);
-        ASSERT_NE(box, nullptr);
-        typeInto(*box, typed);
     }
 
     // File > Save, and the first slow cut as the editor shows it on the
@@ -165,3 +169,32 @@ INSTANTIATE_TEST_SUITE_P(EveryWay, MtimesChoiceTest,
                          ::testing::Combine(::testing::Values("cutAgeList", "cutGrid"),
                                             ::testing::Values(WindowAction::Way::Click, WindowAction::Way::Arrows),
                                             ::testing::Values("abc", "35.5")));
+
+// A session's name still being typed when another session is chosen by a
+// call (an accessibility client's) is the name of the session it was typed
+// for; the choice showed the other name over it, and the name typed was gone.
+TEST_F(MtimesCommandsTest, ASessionChosenByACallTakesTheNameStillBeingTyped)
+{
+    openWinter();
+    tabs->setCurrentIndex(2);
+    click(*editor, "Command1");
+    for (int event : {0, 1}) {
+        choose(*editor, "evlist", event);
+        click(*editor, "moveit");
+    }
+    ASSERT_EQ(lines(*editor, "sesnames"), QStringList({"Session 1", "Session 2"}));
+    choose(*editor, "sesnames", 0);
+    auto *name = control<QLineEdit>(*editor, "sestext");
+    name->setFocus(Qt::MouseFocusReason);
+    typeInto(*name, "Morning");
+    auto *sessions = control<QListWidget>(*editor, "sesnames");
+    WindowAction *command = nullptr;
+    for (WindowAction *each : WindowAction::of(*editor))
+        command = &each->source() == sessions ? each : command;
+    ASSERT_NE(command, nullptr);
+    runBy(*command, WindowAction::Way::Trigger);
+    settle();
+    EXPECT_EQ(lines(*editor, "sesnames"), QStringList({"Morning", "Session 2"}));
+    EXPECT_EQ(sessions->currentRow(), 1);
+    EXPECT_EQ(name->text(), "Session 2");
+}

@@ -13,6 +13,7 @@
 #include "platform/ReplacingFile.h"
 #include "platform/db/Recordset.h"
 #include "support/FileSizeLimit.h"
+#include "support/PlainConnection.h"
 #include "support/windows/AccessKeyCheck.h"
 #include "support/windows/GrowthCheck.h"
 #include "support/windows/OpenCell.h"
@@ -517,13 +518,15 @@ TEST_F(StandardsWindowsTest, EditorPairsCutsByEventAndKeepsRowsNotTyped)
     const QString path = standardsFile();
     const QString girls = "Sex = 'F' AND CourseKey = 1 AND Distance = 50 AND ";
     {
-        Database db;
-        db.open(path);
-        db.execute("INSERT INTO Times (Minage, Maxage, Sex, Distance, StrokeKey, CourseKey, ClassKey, Time) "
-                   "VALUES (11, 12, 'F', 0, 1, 1, 1, 0), (11, 12, 'F', -50, 1, 1, 1, 0)");
-        db.execute("UPDATE Times SET Time = 1e30 WHERE " + girls + "StrokeKey = 2 AND ClassKey = 1");
-        db.execute("UPDATE Times SET Time = -5 WHERE " + girls + "StrokeKey = 3 AND ClassKey = 1");
-        db.execute("UPDATE Times SET Time = 75.5 WHERE " + girls + "StrokeKey = 4 AND ClassKey = 2");
+        // As a file of an earlier release holds it: no kinds held.
+        PlainConnection earlier(path);
+        earlier.ignoreChecks();
+        for (const QString &planted : {QStringLiteral("INSERT INTO Times (Minage, Maxage, Sex, Distance, StrokeKey, CourseKey, ClassKey, Time) "
+                                                      "VALUES (11, 12, 'F', 0, 1, 1, 1, 0), (11, 12, 'F', -50, 1, 1, 1, 0)"),
+                                       "UPDATE Times SET Time = 1e30 WHERE " + girls + "StrokeKey = 2 AND ClassKey = 1",
+                                       "UPDATE Times SET Time = -5 WHERE " + girls + "StrokeKey = 3 AND ClassKey = 1",
+                                       "UPDATE Times SET Time = 75.5 WHERE " + girls + "StrokeKey = 4 AND ClassKey = 2"})
+            ASSERT_EQ(earlier.run(planted), "done");
     }
     TimeStdEditor editor;
     ui.answerWith(path);

@@ -97,7 +97,7 @@ TEST_F(AllRelaysWindow, TheCourseCellTakesACourseAndNamesAnyOtherText)
     EXPECT_EQ(db.scalar("SELECT CourseKey FROM Relays WHERE relayName = 'B'").toInt(), 3);
 }
 
-TEST_F(AllRelaysWindow, AddsARelayOnlyWithAMeetAndATimeAndMovesOneToAnotherMeet)
+TEST_F(AllRelaysWindow, AddsARelayOnlyWithAMeetADistanceAndATimeAndMovesOneToAnotherMeet)
 {
     clickLine(control<QListWidget>(window, "lsRelayAges"), 1);
     auto *add = control<QPushButton>(window, "AddRelay");
@@ -108,6 +108,12 @@ TEST_F(AllRelaysWindow, AddsARelayOnlyWithAMeetAndATimeAndMovesOneToAnotherMeet)
     add->click();
     settle();
     EXPECT_EQ(ui.messages().size(), 2);
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM Relays").toInt(), 3);
+    // A good time and meet, but no distance chosen.
+    typeInto(*control<QLineEdit>(window, "txTime"), "2:01.50");
+    add->click();
+    settle();
+    EXPECT_EQ(ui.messages().last(), "Choose the relay's distance first. The relay was not added.");
     EXPECT_EQ(db.scalar("SELECT count(*) FROM Relays").toInt(), 3);
 
     typeInto(*control<QLineEdit>(window, "txTime"), "2:01.50");
@@ -137,6 +143,7 @@ TEST_F(AllRelaysWindow, ARelayIsStoredInTheChosenAgeGroupOrRefused)
     window.setDB(&db);
     auto *ages = control<QListWidget>(window, "lsRelayAges");
     control<QListWidget>(window, "lsMeets")->setCurrentRow(0);
+    control<QListWidget>(window, "lsDist")->setCurrentRow(1);
     for (const QString line : {"Senior", "8 yr old"}) {
         const QList<QListWidgetItem *> found = ages->findItems(line, Qt::MatchContains);
         ASSERT_EQ(found.size(), 1) << line.toStdString();
@@ -212,6 +219,7 @@ TEST_F(AllRelaysWindow, ARelayTimeTypedAndNotAddedIsAskedAboutOnTheWayOut)
 {
     clickLine(control<QListWidget>(window, "lsRelayAges"), 1);
     control<QListWidget>(window, "lsMeets")->setCurrentRow(0);
+    control<QListWidget>(window, "lsDist")->setCurrentRow(1);
     typeInto(*control<QLineEdit>(window, "txTime"), "2:01.50");
     settle();
     EXPECT_EQ(ownWayOutFaults(window, ui,
@@ -235,6 +243,7 @@ TEST_F(AllRelaysWindow, EnterInABoxAddsNothingAndARelayAddedShowsAtOnce)
 {
     window.show();
     control<QListWidget>(window, "lsMeets")->setCurrentRow(0);
+    control<QListWidget>(window, "lsDist")->setCurrentRow(1);
     auto *ages = control<QLineEdit>(window, "txRelayAges");
     QTest::keyClicks(control<QLineEdit>(window, "txTime"), "2:01.50");
     QTest::keyClicks(ages, "13-14");
@@ -262,6 +271,7 @@ TEST_F(AllRelaysWindow, AddClickedTwiceStoresOneRelayUntilTheTimeIsTypedAgain)
     window.show();
     clickLine(control<QListWidget>(window, "lsRelayAges"), 1);
     clickLine(control<QListWidget>(window, "lsMeets"), 0);
+    clickLine(control<QListWidget>(window, "lsDist"), 1);
     auto *time = control<QLineEdit>(window, "txTime");
     auto *add = control<QPushButton>(window, "AddRelay");
     typeInto(*time, "2:01.50");

@@ -407,7 +407,8 @@ TEST_F(SetupformTest, CancelWritesNothingButAnEmptyFeeListGetsUssFees)
 // row the treasurer deleted came back.
 TEST_F(SetupformTest, GridsEditThroughTheOpenConnectionAndOnlyASquadWithoutRowsGetsThem)
 {
-    db->execute("UPDATE SquadFees SET SqFeeAmt = 25 WHERE Squadkey = (SELECT SquadKey FROM Squads WHERE SquadName = 'Gold')");
+    // $25.00, in the stored ten-thousandths.
+    db->execute("UPDATE SquadFees SET SqFeeAmt = 250000 WHERE Squadkey = (SELECT SquadKey FROM Squads WHERE SquadName = 'Gold')");
     db->execute("DELETE FROM SquadFees WHERE FeeKey = 2 AND Squadkey = (SELECT SquadKey FROM Squads WHERE SquadName = 'Blue')");
     open();
     click("Cancel");
@@ -441,7 +442,7 @@ TEST_F(SetupformTest, GridsEditThroughTheOpenConnectionAndOnlyASquadWithoutRowsG
     // with; like Gold and Blue, which keep their rows as they were, it has
     // no row for the fee type added after it.
     EXPECT_EQ(count("SELECT COUNT(*) FROM SquadFees"), 11);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM SquadFees WHERE SqFeeAmt = 25"), 4);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM SquadFees WHERE SqFeeAmt = 250000"), 4);
     EXPECT_EQ(count("SELECT COUNT(*) FROM SquadFees INNER JOIN Squads ON Squads.SquadKey = SquadFees.Squadkey "
                     "WHERE SquadName = 'Silver'"),
               4);
