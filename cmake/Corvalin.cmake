@@ -130,6 +130,9 @@ endfunction()
 #   corvalin_test_settings(<target> <windows> [<support library to reuse from>])
 function(corvalin_test_settings target windows)
   corvalin_own_code(${target})
+  # Test files of one suite share names at file scope (a walk's fixtures):
+  # they build in batches of 8, the program's libraries in larger ones.
+  set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE 8)
   if(NOT CORVALIN_PCH)
     target_compile_options(${target} PRIVATE -include "${CMAKE_SOURCE_DIR}/tests/support/QtPrinters.h")
   elseif(ARGC GREATER 2)
