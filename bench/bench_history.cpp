@@ -1,10 +1,12 @@
 // The team's fastest swims (top 10 per event and sex, by four age groups) over
 // a club of 3,000 swimmers and 200,000 swims, against the floor of the same
-// ranking as one SQL query with window functions; and the Swimmers tab's best
+// ranking as one prepared query of plain SQLite with window functions, each
+// with the ranked rows a second; and the Swimmers tab's best
 // times for a squad of 100 swimmers (goal: under 0.2 s).
 
 #include "BenchSize.h"
 #include "BenchClub.h"
+#include "BenchFloorQuery.h"
 #include "BenchSeconds.h"
 #include "roster/RosterTables.h"
 
@@ -15,6 +17,8 @@
 #include <QDate>
 
 #include <cstdio>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -81,7 +85,15 @@ void fastestSwims(benchmark::State &state)
 }
 BENCHMARK(fastestSwims)->Unit(benchmark::kMillisecond)->MinTime(BenchSize::minTime(2.0));
 
-// The same ranking in one statement: best per swimmer and event, the age by
+// The swims the floor ranks, for the rows a second of both.
+int &rankedRows()
+{
+    static int rows = 0;
+    return rows;
+}
+
+// The same ranking in one prepared statement of plain SQLite on the file
+// opened as the program opens it: best per swimmer and event, the age by
 // the club's rule, the group, then ROW_NUMBER per sex, group and event.
 void fastestSwimsFloor(benchmark::State &state)
 {
@@ -99,13 +111,20 @@ void fastestSwimsFloor(benchmark::State &state)
         "  FROM grouped WHERE grp IS NOT NULL) "
         "SELECT KidKey, Frname, Lname, Sex, grp, strokeKey, Distance, t FROM ranked WHERE rn <= 10 "
         "ORDER BY Sex, grp, strokeKey, Distance, rn");
-    for (auto _ : state) {
-        auto rows = c.db.openRecordset(sql, RecordsetType::Snapshot, {AgeDate});
-        int n = 0;
-        for (; !rows->eof(); rows->moveNext())
-            ++n;
-        benchmark::DoNotOptimize(n);
+    BenchFloorQuery ranking(c.folder.filePath("club.db"), sql.toUtf8().constData());
+    if (!ranking.ok()) {
+        state.SkipWithError("the floor could not read the club");
+        return;
     }
+    const QByteArray ageDate = AgeDate.toString(Qt::ISODate).toUtf8();
+    int rows = 0;
+    for (auto _ : state) {
+        sqlite3_bind_text(ranking.statement(), 1, ageDate.constData(), int(ageDate.size()), SQLITE_STATIC);
+        rows = ranking.rows();
+        benchmark::DoNotOptimize(rows);
+    }
+    rankedRows() = rows;
+    state.counters["rows"] = rows;
 }
 BENCHMARK(fastestSwimsFloor)->Unit(benchmark::kMillisecond)->MinTime(BenchSize::minTime(2.0));
 
@@ -131,9 +150,7 @@ int main(int argc, char **argv)
     return runBenchmarks(argc, argv, [](const BenchSeconds &s) {
         int status = 0;
         if (s.has("fastestSwims") && s.has("fastestSwimsFloor")) {
-            const double ratio = s.of("fastestSwims") / s.of("fastestSwimsFloor");
-            std::printf("fastest swims: %.1f ms against the floor's %.1f ms, a ratio of %.2f (limit 2)\n",
-                        s.of("fastestSwims") * 1e3, s.of("fastestSwimsFloor") * 1e3, ratio);
+            const double ratio = printAgainstFloor(s, "fastestSwims", "fastestSwimsFloor", "limit 2", rankedRows());
             // Speed goals count at the full size only.
             status |= ratio > 2 && !BenchSize::small() ? 1 : 0;
         }
