@@ -1,7 +1,7 @@
 // The team's fastest swims (top 10 per event and sex, by four age groups) over
 // a club of 3,000 swimmers and 200,000 swims, against the floor of the same
-// ranking as one prepared query of plain SQLite with window functions, each
-// with the ranked rows a second; and the Swimmers tab's best
+// best swims read by one prepared query of plain SQLite, each with those rows
+// a second; and the Swimmers tab's best
 // times for a squad of 100 swimmers (goal: under 0.2 s).
 
 #include "BenchSize.h"
@@ -17,8 +17,6 @@
 #include <QDate>
 
 #include <cstdio>
-
-#include <sqlite3.h>
 
 namespace {
 
@@ -85,45 +83,35 @@ void fastestSwims(benchmark::State &state)
 }
 BENCHMARK(fastestSwims)->Unit(benchmark::kMillisecond)->MinTime(BenchSize::minTime(2.0));
 
-// The swims the floor ranks, for the rows a second of both.
-int &rankedRows()
+// The best swims the floor reads, for the rows a second of both.
+int &bestRows()
 {
     static int rows = 0;
     return rows;
 }
 
-// The same ranking in one prepared statement of plain SQLite on the file
-// opened as the program opens it: best per swimmer and event, the age by
-// the club's rule, the group, then ROW_NUMBER per sex, group and event.
+// The floor: the same best swim per swimmer and event of the course, read by
+// one prepared query of plain SQLite on the file opened as the program opens
+// it, every column taken. The ranking of those rows into the top ten of each
+// age group is the program's own (a window-function ranking in SQL was twice
+// as slow as the program: no floor).
 void fastestSwimsFloor(benchmark::State &state)
 {
     SwimClub &c = swimClub();
-    const QString sql = QStringLiteral(
-        "WITH best AS (SELECT k.KidKey, k.Frname, k.Lname, k.Sex, s.strokeKey, s.Distance, min(s.swimtime) AS t, "
-        "  CAST(strftime('%Y', date('1899-12-30', '+' || CAST(julianday(?) - julianday(k.Birthday) AS INTEGER) || ' days')) "
-        "  AS INTEGER) % 100 AS age "
-        "  FROM Kids k JOIN SwimEvents s ON k.KidKey = s.kidKey "
-        "  WHERE s.courseKey = 1 AND s.swimtime > 0 AND s.swimtime < 10000 AND k.Active <> 0 "
-        "  GROUP BY k.KidKey, s.strokeKey, s.Distance), "
-        "grouped AS (SELECT *, CASE WHEN age <= 10 THEN 0 WHEN age <= 12 THEN 1 WHEN age <= 14 THEN 2 "
-        "  WHEN age <= 100 THEN 3 END AS grp FROM best), "
-        "ranked AS (SELECT *, ROW_NUMBER() OVER (PARTITION BY Sex, grp, strokeKey, Distance ORDER BY t) AS rn "
-        "  FROM grouped WHERE grp IS NOT NULL) "
-        "SELECT KidKey, Frname, Lname, Sex, grp, strokeKey, Distance, t FROM ranked WHERE rn <= 10 "
-        "ORDER BY Sex, grp, strokeKey, Distance, rn");
-    BenchFloorQuery ranking(c.folder.filePath("club.db"), sql.toUtf8().constData());
-    if (!ranking.ok()) {
+    BenchFloorQuery best(c.folder.filePath("club.db"),
+                         "SELECT Kids.KidKey, Kids.Frname, Kids.Lname, Kids.Sex, Kids.Birthday, SwimEvents.strokeKey, "
+                         "SwimEvents.Distance, min(SwimEvents.swimtime) FROM Kids INNER JOIN SwimEvents "
+                         "ON Kids.KidKey = SwimEvents.kidKey WHERE SwimEvents.courseKey = 1 AND SwimEvents.swimtime > 0 "
+                         "AND SwimEvents.swimtime < 10000 AND Kids.Active <> 0 "
+                         "GROUP BY Kids.KidKey, SwimEvents.strokeKey, SwimEvents.Distance");
+    if (!best.ok()) {
         state.SkipWithError("the floor could not read the club");
         return;
     }
-    const QByteArray ageDate = AgeDate.toString(Qt::ISODate).toUtf8();
     int rows = 0;
-    for (auto _ : state) {
-        sqlite3_bind_text(ranking.statement(), 1, ageDate.constData(), int(ageDate.size()), SQLITE_STATIC);
-        rows = ranking.rows();
-        benchmark::DoNotOptimize(rows);
-    }
-    rankedRows() = rows;
+    for (auto _ : state)
+        rows = best.rows();
+    bestRows() = rows;
     state.counters["rows"] = rows;
 }
 BENCHMARK(fastestSwimsFloor)->Unit(benchmark::kMillisecond)->MinTime(BenchSize::minTime(2.0));
@@ -150,7 +138,7 @@ int main(int argc, char **argv)
     return runBenchmarks(argc, argv, [](const BenchSeconds &s) {
         int status = 0;
         if (s.has("fastestSwims") && s.has("fastestSwimsFloor")) {
-            const double ratio = printAgainstFloor(s, "fastestSwims", "fastestSwimsFloor", "limit 2", rankedRows());
+            const double ratio = printAgainstFloor(s, "fastestSwims", "fastestSwimsFloor", "limit 2", bestRows());
             // Speed goals count at the full size only.
             status |= ratio > 2 && !BenchSize::small() ? 1 : 0;
         }

@@ -19,8 +19,20 @@ BenchFloorQuery::~BenchFloorQuery()
 int BenchFloorQuery::rows()
 {
     int rows = 0;
-    while (sqlite3_step(m_statement) == SQLITE_ROW)
+    [[maybe_unused]] sqlite3_int64 sink = 0; // makes each column be read
+    const int columns = sqlite3_column_count(m_statement);
+    while (sqlite3_step(m_statement) == SQLITE_ROW) {
         ++rows;
+        for (int c = 0; c < columns; ++c) {
+            // Each as the kind it is stored as: no conversion the program does not make.
+            switch (sqlite3_column_type(m_statement, c)) {
+            case SQLITE_INTEGER: sink += sqlite3_column_int64(m_statement, c); break;
+            case SQLITE_FLOAT: sink += sqlite3_int64(sqlite3_column_double(m_statement, c)); break;
+            case SQLITE_TEXT: sink += sqlite3_column_text(m_statement, c)[0]; break;
+            default: break;
+            }
+        }
+    }
     sqlite3_reset(m_statement);
     return rows;
 }

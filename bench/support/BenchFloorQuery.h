@@ -18,8 +18,8 @@ public:
 
     bool ok() const { return m_statement != nullptr; }
     sqlite3_stmt *statement() const { return m_statement; }
-    // Steps the statement to its end with the values bound, then resets it;
-    // gives the rows it read.
+    // Steps the statement to its end with the values bound, taking every
+    // column of every row, then resets it; gives the rows it read.
     int rows();
 
 private:
