@@ -2,6 +2,8 @@
 // to date, against copying the same file: 3,000 families, 3,000 swimmers,
 // 200,000 swims. Each open works on a fresh copy of one prepared file; the
 // time includes closing it, so the upgraded layout is in the file.
+// No plain-SQLite floor: the work is the program's own upgrade of the file's
+// layout, which plain SQLite would only replay; the copy of the file is its yardstick.
 
 #include "BenchSize.h"
 #include "foundation/Indexer.h"

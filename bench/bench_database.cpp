@@ -1,10 +1,13 @@
 // Inserting and reading back 100,000 swims: through the database layer's
 // table-type recordset, and through plain SQLite prepared statements on the
-// same table. The layer must stay within 1.5 times the plain figures; the
-// ratios are printed after the runs.
+// same table on the same file opened as the program opens it, in one
+// transaction. The layer
+// must stay within 1.5 times the plain figures; each side's rows a second and
+// the ratios are printed after the runs.
 
 #include "BenchSize.h"
-#include "support/EngineProbe.h"
+#include "BenchSeconds.h"
+#include "BenchFloor.h"
 #include "platform/db/Currency.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -24,6 +27,7 @@
 #include <ctime>
 #include <iterator>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -73,10 +77,12 @@ class Fixture
 {
 public:
     Fixture() { m_path = m_dir.filePath("bench.db"); }
+    ~Fixture() { closePlain(); }
     QString path() const { return m_path; }
     // A new database with an empty swims table.
     void fresh()
     {
+        closePlain();
         m_db.close();
         for (const char *suffix : {"", "-wal", "-shm"})
             QFile::remove(m_path + suffix);
@@ -84,8 +90,23 @@ public:
         m_db.createTable(swimsTable());
     }
     Database &db() { return m_db; }
+    // The floor's own connection to the same file, opened as the program
+    // opens it: the layer's connection refuses a transaction begun beside it.
+    sqlite3 *plain()
+    {
+        if (m_plain == nullptr && (m_plain = openBenchFloor(m_path)) == nullptr)
+            qFatal("the floor could not open %s", qPrintable(m_path));
+        return m_plain;
+    }
 
 private:
+    void closePlain()
+    {
+        sqlite3_close(m_plain);
+        m_plain = nullptr;
+    }
+
+    sqlite3 *m_plain = nullptr;
     QTemporaryDir m_dir;
     QString m_path;
     Database m_db;
@@ -141,12 +162,20 @@ void bindText(sqlite3_stmt *stmt, int index, const QString &text)
     sqlite3_bind_text16(stmt, index, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
 }
 
+// A floor that fails a transaction runs every row in one of its own: it
+// ends the run rather than print that figure.
+void plainExec(sqlite3 *db, const char *sql)
+{
+    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        qFatal("the floor's %s failed: %s", sql, sqlite3_errmsg(db));
+}
+
 void insertPlain(sqlite3 *db)
 {
     sqlite3_stmt *stmt = nullptr;
     sqlite3_prepare_v2(db, "INSERT INTO SwimEvents (KidKey, MeetKey, StrokeKey, Distance, SwimTime, SwimDate, Attached, Course, "
                            "Place, Fee, Note) VALUES (?,?,?,?,?,?,?,?,?,?,?)", -1, &stmt, nullptr);
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    plainExec(db, "BEGIN");
     for (int i = 0; i < Rows; ++i) {
         const Swim s = swim(i);
         sqlite3_bind_int(stmt, 1, s.kid);
@@ -161,10 +190,10 @@ void insertPlain(sqlite3 *db)
         sqlite3_bind_int64(stmt, 10, s.fee.scaled());
         bindText(stmt, 11, s.note);
         if (sqlite3_step(stmt) != SQLITE_DONE)
-            std::fprintf(stderr, "insert failed: %s\n", sqlite3_errmsg(db));
+            qFatal("the floor's insert failed: %s", sqlite3_errmsg(db));
         sqlite3_reset(stmt);
     }
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    plainExec(db, "COMMIT");
     sqlite3_finalize(stmt);
 }
 
@@ -184,8 +213,9 @@ void BM_InsertPlain(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         fixture().fresh();
+        sqlite3 *plain = fixture().plain();
         state.ResumeTiming();
-        insertPlain(EngineProbe::handle(fixture().db()));
+        insertPlain(plain);
     }
     state.SetItemsProcessed(state.iterations() * Rows);
 }
@@ -196,7 +226,7 @@ void filled()
     if (fixture().db().isOpen() && fixture().db().scalar("SELECT count(*) FROM SwimEvents").toInt() == Rows)
         return;
     fixture().fresh();
-    insertPlain(EngineProbe::handle(fixture().db()));
+    insertPlain(fixture().plain());
 }
 
 void readThroughLayer(Database &db, Recordset &rs)
@@ -215,7 +245,7 @@ void readThroughLayer(Database &db, Recordset &rs)
 // they are, texts as QString.
 void readPlain(sqlite3 *db, sqlite3_stmt *stmt)
 {
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    plainExec(db, "BEGIN");
     for (int key = 1; key <= Rows; ++key) {
         sqlite3_bind_int(stmt, 1, key);
         if (sqlite3_step(stmt) == SQLITE_ROW) {
@@ -230,7 +260,7 @@ void readPlain(sqlite3 *db, sqlite3_stmt *stmt)
         }
         sqlite3_reset(stmt);
     }
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    plainExec(db, "COMMIT");
 }
 
 sqlite3_stmt *plainSelect(sqlite3 *db)
@@ -254,9 +284,9 @@ void BM_ReadLayer(benchmark::State &state)
 void BM_ReadPlain(benchmark::State &state)
 {
     filled();
-    sqlite3_stmt *stmt = plainSelect(EngineProbe::handle(fixture().db()));
+    sqlite3_stmt *stmt = plainSelect(fixture().plain());
     for (auto _ : state)
-        readPlain(EngineProbe::handle(fixture().db()), stmt);
+        readPlain(fixture().plain(), stmt);
     sqlite3_finalize(stmt);
     state.SetItemsProcessed(state.iterations() * Rows);
 }
@@ -305,21 +335,28 @@ void compare(const char *what, Layer layer, Plain plain, Prepare prepare, bool &
     // A speed goal counts at the full size only: the suite's small run is a
     // check that the benchmark works, and its ratios are noise.
     within = within && (BenchSize::small() || ratio <= Limit);
-    std::printf("%-6s %d rows: layer %.1f ms, plain sqlite3 %.1f ms (median processor time of %d pairs), "
-                "median ratio of the pairs %.2f (%.2f to %.2f; limit %.1f) %s\n",
-                what, Rows, l * 1000, p * 1000, Rounds, ratio, *lowest, *highest, Limit, ratio <= Limit ? "OK" : "TOO SLOW");
+    const std::string name = std::string(what) + ", the layer (median processor time of " + std::to_string(Rounds) + " pairs)";
+    printAgainstFloor(name, l, p, "plain SQLite on the same file opened as the program opens it, one transaction", Rows);
+    std::printf("%-6s median ratio of the pairs %.2f (%.2f to %.2f; limit %.1f) %s\n", what, ratio, *lowest, *highest, Limit,
+                ratio <= Limit ? "OK" : "TOO SLOW");
 }
 
 bool compareBoth()
 {
     bool within = true;
     Database &db = fixture().db();
-    compare("Insert", [&] { insertThroughLayer(db); }, [&] { insertPlain(EngineProbe::handle(db)); }, [] { fixture().fresh(); }, within);
+    // Each pass on a fresh file, the floor's connection opened untimed.
+    compare("Insert", [&] { insertThroughLayer(db); }, [&] { insertPlain(fixture().plain()); },
+            [] {
+                fixture().fresh();
+                fixture().plain();
+            },
+            within);
     filled();
     auto rs = db.openRecordset("SwimEvents", RecordsetType::Table);
     rs->setIndex("SwimKey");
-    sqlite3_stmt *stmt = plainSelect(EngineProbe::handle(db));
-    compare("Read", [&] { readThroughLayer(db, *rs); }, [&] { readPlain(EngineProbe::handle(db), stmt); }, [] {}, within);
+    sqlite3_stmt *stmt = plainSelect(fixture().plain());
+    compare("Read", [&] { readThroughLayer(db, *rs); }, [&] { readPlain(fixture().plain(), stmt); }, [] {}, within);
     sqlite3_finalize(stmt);
     return within;
 }

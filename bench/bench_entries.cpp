@@ -6,7 +6,7 @@
 
 #include "BenchSize.h"
 #include "BenchClub.h"
-#include "BenchFloor.h"
+#include "BenchFloorQuery.h"
 #include "BenchSeconds.h"
 
 #include "entries/Conversions.h"
@@ -129,33 +129,24 @@ int &bestTimeRows()
 void bestTimesQuery(benchmark::State &state)
 {
     EntryBenchClub &c = benchClub();
-    sqlite3 *plain = openBenchFloor(c.folder.filePath(QStringLiteral("club.db")), true);
-    sqlite3_stmt *best = nullptr;
-    if (plain == nullptr ||
-        sqlite3_prepare_v2(plain,
-                           "SELECT SwimEvents.kidKey, SwimEvents.strokeKey, SwimEvents.Distance, SwimEvents.courseKey, "
-                           "min(SwimEvents.swimtime) FROM Kids INNER JOIN (Meets INNER JOIN SwimEvents "
-                           "ON Meets.Meetkey = SwimEvents.meetKey) ON Kids.KidKey = SwimEvents.kidKey "
-                           "WHERE Kids.SquadKey = 1 AND date(Meets.MeetDate) > date(?) "
-                           "AND SwimEvents.swimtime > 0 AND SwimEvents.swimtime < 10000 "
-                           "GROUP BY SwimEvents.kidKey, SwimEvents.strokeKey, SwimEvents.Distance, SwimEvents.courseKey",
-                           -1, &best, nullptr) != SQLITE_OK) {
+    BenchFloorQuery best(c.folder.filePath(QStringLiteral("club.db")),
+                         "SELECT SwimEvents.kidKey, SwimEvents.strokeKey, SwimEvents.Distance, SwimEvents.courseKey, "
+                         "min(SwimEvents.swimtime) FROM Kids INNER JOIN (Meets INNER JOIN SwimEvents "
+                         "ON Meets.Meetkey = SwimEvents.meetKey) ON Kids.KidKey = SwimEvents.kidKey "
+                         "WHERE Kids.SquadKey = 1 AND date(Meets.MeetDate) > date(?) "
+                         "AND SwimEvents.swimtime > 0 AND SwimEvents.swimtime < 10000 "
+                         "GROUP BY SwimEvents.kidKey, SwimEvents.strokeKey, SwimEvents.Distance, SwimEvents.courseKey");
+    if (!best.ok()) {
         state.SkipWithError("the floor could not read the club");
-        sqlite3_close(plain);
         return;
     }
     const QByteArray since = SinceDate.toString(Qt::ISODate).toUtf8();
     int rows = 0;
     for (auto _ : state) {
-        sqlite3_bind_text(best, 1, since.constData(), int(since.size()), SQLITE_STATIC);
-        rows = 0;
-        while (sqlite3_step(best) == SQLITE_ROW)
-            ++rows;
-        sqlite3_reset(best);
+        sqlite3_bind_text(best.statement(), 1, since.constData(), int(since.size()), SQLITE_STATIC);
+        rows = best.rows();
         benchmark::DoNotOptimize(rows);
     }
-    sqlite3_finalize(best);
-    sqlite3_close(plain);
     bestTimeRows() = rows;
     state.counters["rows"] = rows;
 }

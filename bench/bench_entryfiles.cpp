@@ -1,6 +1,8 @@
 // Writing a meet entry's three files (.Ent, cfile01.cl2, .sd3) for 300
 // swimmers with 1,500 entries and 40 relay teams, against writing the same
 // bytes with one buffered write each.
+// No plain-SQLite floor: the work is files written, not the database; its
+// floor is the same bytes written.
 
 #include "BenchSize.h"
 #include "BenchClub.h"

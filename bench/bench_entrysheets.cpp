@@ -2,6 +2,7 @@
 // girls and boys in five age groups of ten events each, every swimmer in
 // five events of its group. Prints the time of one printing and the pages,
 // for the sheets and for the long form.
+// No plain-SQLite floor: the work is pages printed, not the database.
 
 #include "BenchSize.h"
 #include "BenchClub.h"

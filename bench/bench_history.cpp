@@ -1,10 +1,12 @@
 // The team's fastest swims (top 10 per event and sex, by four age groups) over
 // a club of 3,000 swimmers and 200,000 swims, against the floor of the same
-// ranking as one SQL query with window functions; and the Swimmers tab's best
+// best swims read by one prepared query of plain SQLite, each with those rows
+// a second; and the Swimmers tab's best
 // times for a squad of 100 swimmers (goal: under 0.2 s).
 
 #include "BenchSize.h"
 #include "BenchClub.h"
+#include "BenchFloorQuery.h"
 #include "BenchSeconds.h"
 #include "roster/RosterTables.h"
 
@@ -81,31 +83,36 @@ void fastestSwims(benchmark::State &state)
 }
 BENCHMARK(fastestSwims)->Unit(benchmark::kMillisecond)->MinTime(BenchSize::minTime(2.0));
 
-// The same ranking in one statement: best per swimmer and event, the age by
-// the club's rule, the group, then ROW_NUMBER per sex, group and event.
+// The best swims the floor reads, for the rows a second of both.
+int &bestRows()
+{
+    static int rows = 0;
+    return rows;
+}
+
+// The floor: the same best swim per swimmer and event of the course, read by
+// one prepared query of plain SQLite on the file opened as the program opens
+// it, every column taken. The ranking of those rows into the top ten of each
+// age group is the program's own (a window-function ranking in SQL was twice
+// as slow as the program: no floor).
 void fastestSwimsFloor(benchmark::State &state)
 {
     SwimClub &c = swimClub();
-    const QString sql = QStringLiteral(
-        "WITH best AS (SELECT k.KidKey, k.Frname, k.Lname, k.Sex, s.strokeKey, s.Distance, min(s.swimtime) AS t, "
-        "  CAST(strftime('%Y', date('1899-12-30', '+' || CAST(julianday(?) - julianday(k.Birthday) AS INTEGER) || ' days')) "
-        "  AS INTEGER) % 100 AS age "
-        "  FROM Kids k JOIN SwimEvents s ON k.KidKey = s.kidKey "
-        "  WHERE s.courseKey = 1 AND s.swimtime > 0 AND s.swimtime < 10000 AND k.Active <> 0 "
-        "  GROUP BY k.KidKey, s.strokeKey, s.Distance), "
-        "grouped AS (SELECT *, CASE WHEN age <= 10 THEN 0 WHEN age <= 12 THEN 1 WHEN age <= 14 THEN 2 "
-        "  WHEN age <= 100 THEN 3 END AS grp FROM best), "
-        "ranked AS (SELECT *, ROW_NUMBER() OVER (PARTITION BY Sex, grp, strokeKey, Distance ORDER BY t) AS rn "
-        "  FROM grouped WHERE grp IS NOT NULL) "
-        "SELECT KidKey, Frname, Lname, Sex, grp, strokeKey, Distance, t FROM ranked WHERE rn <= 10 "
-        "ORDER BY Sex, grp, strokeKey, Distance, rn");
-    for (auto _ : state) {
-        auto rows = c.db.openRecordset(sql, RecordsetType::Snapshot, {AgeDate});
-        int n = 0;
-        for (; !rows->eof(); rows->moveNext())
-            ++n;
-        benchmark::DoNotOptimize(n);
+    BenchFloorQuery best(c.folder.filePath("club.db"),
+                         "SELECT Kids.KidKey, Kids.Frname, Kids.Lname, Kids.Sex, Kids.Birthday, SwimEvents.strokeKey, "
+                         "SwimEvents.Distance, min(SwimEvents.swimtime) FROM Kids INNER JOIN SwimEvents "
+                         "ON Kids.KidKey = SwimEvents.kidKey WHERE SwimEvents.courseKey = 1 AND SwimEvents.swimtime > 0 "
+                         "AND SwimEvents.swimtime < 10000 AND Kids.Active <> 0 "
+                         "GROUP BY Kids.KidKey, SwimEvents.strokeKey, SwimEvents.Distance");
+    if (!best.ok()) {
+        state.SkipWithError("the floor could not read the club");
+        return;
     }
+    int rows = 0;
+    for (auto _ : state)
+        rows = best.rows();
+    bestRows() = rows;
+    state.counters["rows"] = rows;
 }
 BENCHMARK(fastestSwimsFloor)->Unit(benchmark::kMillisecond)->MinTime(BenchSize::minTime(2.0));
 
@@ -131,9 +138,7 @@ int main(int argc, char **argv)
     return runBenchmarks(argc, argv, [](const BenchSeconds &s) {
         int status = 0;
         if (s.has("fastestSwims") && s.has("fastestSwimsFloor")) {
-            const double ratio = s.of("fastestSwims") / s.of("fastestSwimsFloor");
-            std::printf("fastest swims: %.1f ms against the floor's %.1f ms, a ratio of %.2f (limit 2)\n",
-                        s.of("fastestSwims") * 1e3, s.of("fastestSwimsFloor") * 1e3, ratio);
+            const double ratio = printAgainstFloor(s, "fastestSwims", "fastestSwimsFloor", "limit 2", bestRows());
             // Speed goals count at the full size only.
             status |= ratio > 2 && !BenchSize::small() ? 1 : 0;
         }

@@ -2,6 +2,7 @@
 // sessions, cuts in every course, the four prices set; beside it meets of 100
 // events and of the most a meet holds, whose times should grow in step with
 // the events.
+// No plain-SQLite floor: the work is a file written and read, not the database.
 #include "BenchSize.h"
 #include "meets/Meet.h"
 #include "support/CurrencyTestAccess.h"

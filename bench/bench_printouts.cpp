@@ -3,7 +3,7 @@
 // bills a swimmer, 50 squads. For each club size and printout it prints the
 // time (processor time, best of five: other work on a shared machine moves
 // wall time by half), the time of one SQL query reading the same rows, the
-// ratio of the two, the growth from the previous size, and a fingerprint of
+// ratio of the two, both as rows a second, the growth from the previous size, and a fingerprint of
 // every primitive printed (same club, same day: same fingerprint whenever
 // the printout's text and layout are unchanged).
 //
@@ -16,6 +16,7 @@
 // more than 2.2 times from 3,000 to 6,000 families.
 
 #include "BenchSize.h"
+#include "BenchSeconds.h"
 #include "support/EngineProbe.h"
 #include "BenchFolder.h"
 #include "roster/RosterTables.h"
@@ -49,6 +50,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <string>
 
 namespace {
 
@@ -163,8 +165,9 @@ double processorSeconds()
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
-// Seconds of one SQL query stepped to its end, best of five.
-double queryTime(Database &db, const char *sql)
+// Seconds of one SQL query stepped to its end, best of five, on the
+// program's own connection; rows gets the rows it read.
+double queryTime(Database &db, const char *sql, int &rows)
 {
     double best = 1e9;
     for (int turn = 0; turn < Turns; ++turn) {
@@ -173,7 +176,9 @@ double queryTime(Database &db, const char *sql)
         if (sqlite3_prepare_v2(EngineProbe::handle(db), sql, -1, &statement, nullptr) != SQLITE_OK)
             qFatal("query: %s", sqlite3_errmsg(EngineProbe::handle(db)));
         [[maybe_unused]] qint64 sink = 0; // makes each column be read
+        rows = 0;
         while (sqlite3_step(statement) == SQLITE_ROW) {
+            ++rows;
             for (int c = 0; c < sqlite3_column_count(statement); ++c)
                 sink += sqlite3_column_bytes(statement, c);
         }
@@ -262,6 +267,7 @@ struct Figure
 {
     double seconds = 0;
     double query = 0;
+    int rows = 0;
 };
 
 // Each club size is measured in a process of its own: a second club printed
@@ -297,7 +303,9 @@ std::map<QByteArray, Figure> measure(int size)
                 club.db.scalar("SELECT count(*) FROM Kids").toInt(), club.db.scalar("SELECT count(*) FROM Bills").toInt(),
                 double(building.elapsed()) / 1000);
     for (const Printout &printout : Printouts) {
-        Figure figure{1e9, queryTime(club.db, printout.query)};
+        Figure figure;
+        figure.seconds = 1e9;
+        figure.query = queryTime(club.db, printout.query, figure.rows);
         QByteArray print;
         for (int turn = 0; turn < Turns; ++turn) {
             RecordingPrinter recorder;
@@ -313,6 +321,8 @@ std::map<QByteArray, Figure> measure(int size)
         figures[printout.name] = figure;
         std::printf("  %7.3f s  query %6.3f s  ratio %6.1f  fingerprint %s\n", figure.seconds, figure.query,
                     figure.seconds / figure.query, print.constData());
+        printAgainstFloor(std::string("  ") + printout.name, figure.seconds, figure.query,
+                          "no goal: the floor reads the rows, the printout also lays out and draws its pages", figure.rows);
         std::printf("figure\t%s\t%.6f\t%.6f\n", printout.name, figure.seconds, figure.query);
     }
     return figures;

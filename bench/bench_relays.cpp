@@ -2,6 +2,8 @@
 // groups, both sexes, a free and a medley relay each, four teams each) for a
 // club of 300 entered swimmers with swims in all strokes. Prints the time of
 // one whole run and the candidate teams looked at.
+// No plain-SQLite floor: the work is mostly choosing among the candidate
+// teams, which no query does.
 
 #include "BenchSize.h"
 #include "BenchClub.h"

@@ -2,11 +2,14 @@
 // three swimmers, each swimmer with about 67 bills of the four fee types.
 // The import matcher findSwimmer over a club of 3,000 swimmers: 10,000 calls,
 // hits and misses by ID number, birth date and last name.
-// Prints calls per second and the time of a call against the floor of one
+// Prints the balances a second beside plain SQLite's (one prepared sum a
+// family), and the matcher's calls per second against its goal of one
 // millisecond a call.
 
 #include "BenchSize.h"
 #include "BenchClub.h"
+#include "BenchFloorQuery.h"
+#include "BenchSeconds.h"
 #include "roster/RosterTables.h"
 
 #include "billing/Bills.h"
@@ -15,7 +18,6 @@
 #include "platform/db/Recordset.h"
 #include "roster/kids.h"
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QTemporaryDir>
 
@@ -23,6 +25,8 @@
 
 #include <array>
 #include <cstdio>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -74,6 +78,29 @@ void familyBalance(benchmark::State &state)
     }
 }
 BENCHMARK(familyBalance)->Unit(benchmark::kMicrosecond);
+
+// The floor: the same families' balances, one prepared sum of plain SQLite
+// a call on the file opened as the program opens it.
+void familyBalanceFloor(benchmark::State &state)
+{
+    Club &c = club();
+    BenchFloorQuery sum(c.folder.filePath(QStringLiteral("club.db")),
+                        "SELECT SUM(Bills.BillAmt) FROM Kids CROSS JOIN Bills ON Kids.KidKey = Bills.KidKey "
+                        "WHERE Kids.ParentKey = ? AND Bills.BillType = 1");
+    if (!sum.ok()) {
+        state.SkipWithError("the floor could not read the club");
+        return;
+    }
+    qsizetype next = 0;
+    for (auto _ : state) {
+        sqlite3_bind_int(sum.statement(), 1, c.families[next]);
+        if (sqlite3_step(sum.statement()) == SQLITE_ROW)
+            benchmark::DoNotOptimize(sqlite3_column_int64(sum.statement(), 0));
+        sqlite3_reset(sum.statement());
+        next = (next + 7) % c.families.size();
+    }
+}
+BENCHMARK(familyBalanceFloor)->Unit(benchmark::kMicrosecond);
 
 // 3,000 swimmers of 1,000 families: 500 last names, six swimmers each, with
 // initials, nicknames, birth dates and ID numbers.
@@ -166,31 +193,23 @@ void findSwimmer(benchmark::State &state)
 }
 BENCHMARK(findSwimmer)->Iterations(10000)->Unit(benchmark::kMicrosecond);
 
-// The console table, then per benchmark a line with the figures asked for.
-class FloorReporter : public benchmark::ConsoleReporter
-{
-public:
-    FloorReporter() : ConsoleReporter(OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            const double seconds = run.real_accumulated_time / double(run.iterations);
-            std::printf("%s: %.0f calls per second, %.1f us a call, %.3f of the 1 ms floor\n", run.benchmark_name().c_str(),
-                        1.0 / seconds, seconds * 1e6, seconds / 1e-3);
-        }
-    }
-};
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    FloorReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv, [](const BenchSeconds &seconds) {
+        // A balance a call, shown as the time of 1,000 calls: the rows are the balances.
+        constexpr int Calls = 1000;
+        printAgainstFloor("familyBalance, 1,000 calls", Calls * seconds.of("familyBalance"),
+                          Calls * seconds.of("familyBalanceFloor"), "no goal", Calls);
+        printAgainstFloor("CPU time: familyBalance, 1,000 calls", Calls * seconds.cpuOf("familyBalance"),
+                          Calls * seconds.cpuOf("familyBalanceFloor"), "the same runs' own work", Calls);
+        if (seconds.has("findSwimmer")) {
+            const double call = seconds.of("findSwimmer");
+            std::printf("findSwimmer: %.0f calls per second, %.1f us a call, %.3f of the 1 ms goal (no plain-SQLite floor: "
+                        "the matcher's passes are its own)\n",
+                        1.0 / call, call * 1e6, call / 1e-3);
+        }
+        return 0;
+    });
 }

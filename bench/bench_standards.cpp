@@ -1,8 +1,8 @@
 // Cut times from a time-standards file and the distribution of a club's swims
-// over its classes, each against its floor: the same lookups as one SQL query
-// over the same files. Both must stay under 2 s; the figures and ratios are
+// over its classes, each against its floor: the cut rows of the class in one
+// SQL query, and the rows the distribution classes read by plain SQLite. Both must stay under 2 s; the figures and ratios are
 // printed after the runs.
-#include "BenchFloor.h"
+#include "BenchFloorQuery.h"
 #include "BenchSeconds.h"
 #include "BenchSize.h"
 #include "meets/ClubSwims.h"
@@ -129,35 +129,22 @@ double assignCuts()
     return double(timer.nsecsElapsed()) / 1e9;
 }
 
-// Runs one statement to its end with plain sqlite3; gives the rows.
-// The rows the last floor run read or classed.
+// The rows the last floor run read.
 int floorRows = 0;
-
-int runQuery(sqlite3 *db, const char *sql, const char *text = nullptr)
-{
-    sqlite3_stmt *statement = nullptr;
-    sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
-    if (text)
-        sqlite3_bind_text(statement, 1, text, -1, SQLITE_STATIC);
-    int rows = 0;
-    while (sqlite3_step(statement) == SQLITE_ROW)
-        ++rows;
-    sqlite3_finalize(statement);
-    return rows;
-}
 
 // The cut rows of one class for the whole meet in one query.
 double assignFloor()
 {
     QElapsedTimer timer;
     timer.start();
-    sqlite3 *db = openBenchFloor(theFixture->standardsPath);
-    floorRows = runQuery(db,
+    BenchFloorQuery cuts(theFixture->standardsPath,
                          "SELECT Times.Maxage, Times.Sex, Times.Distance, Times.StrokeKey, Times.CourseKey, Times.Time "
                          "FROM Times INNER JOIN TimeClass ON Times.ClassKey = TimeClass.ClassKey WHERE TimeClass.className = ? "
-                         "ORDER BY Times.CourseKey",
-                         "Class 10");
-    sqlite3_close(db);
+                         "ORDER BY Times.CourseKey");
+    if (!cuts.ok())
+        qFatal("the floor could not read the standards");
+    sqlite3_bind_text(cuts.statement(), 1, "Class 10", -1, SQLITE_STATIC);
+    floorRows = cuts.rows();
     return double(timer.nsecsElapsed()) / 1e9;
 }
 
@@ -174,33 +161,29 @@ double distribution()
     return double(timer.nsecsElapsed()) / 1e9;
 }
 
-// Every valid swim classed by one query: the fastest cut at or above it.
+// The rows the distribution classes, read by plain SQLite on both files
+// opened as the program opens them, every column taken: the club's valid
+// swims, its swimmers' sex and birthday, the standards' cuts. Classing each
+// swim is the program's own work (one SQL query classing every swim took
+// eight times the program's time: no floor).
 double distributionFloor()
 {
     QElapsedTimer timer;
     timer.start();
-    sqlite3 *db = openBenchFloor(theFixture->clubPath);
-    const QByteArray attach = "ATTACH DATABASE '" + theFixture->standardsPath.toUtf8() + "' AS std";
-    runQuery(db, attach.constData());
-    runQuery(db, "CREATE TEMP TABLE cuts AS SELECT * FROM std.Times");
-    runQuery(db, "CREATE INDEX temp.cutsEvent ON cuts (Sex, CourseKey, StrokeKey, Distance, Time)");
-    runQuery(db,
-             "SELECT cls, COUNT(*) FROM (SELECT (SELECT c.ClassKey FROM cuts c WHERE c.Sex = k.Sex "
-             "AND c.CourseKey = s.courseKey AND c.StrokeKey = s.strokeKey AND c.Distance = s.Distance "
-             "AND c.Time > 0 AND c.Time >= s.swimtime AND c.Minage <= CAST(strftime('%Y', julianday(m.MeetDate) - 1 "
-             "- julianday(k.Birthday) + julianday('1899-12-30')) AS INTEGER) % 100 AND c.Maxage >= "
-             "CAST(strftime('%Y', julianday(m.MeetDate) - 1 - julianday(k.Birthday) + julianday('1899-12-30')) AS INTEGER) "
-             "% 100 ORDER BY c.Time, c.ClassKey LIMIT 1) AS cls "
-             "FROM SwimEvents s JOIN Kids k ON k.KidKey = s.kidKey JOIN Meets m ON m.Meetkey = s.meetKey "
-             "WHERE s.swimtime > 0 AND s.swimtime < 10000) GROUP BY cls");
-    const double seconds = double(timer.nsecsElapsed()) / 1e9;
-    // The swims classed, counted outside the time.
-    sqlite3_stmt *count = nullptr;
-    sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM SwimEvents WHERE swimtime > 0 AND swimtime < 10000", -1, &count, nullptr);
-    floorRows = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int(count, 0) : 0;
-    sqlite3_finalize(count);
-    sqlite3_close(db);
-    return seconds;
+    BenchFloorQuery swims(theFixture->clubPath,
+                          "SELECT SwimEvents.kidKey, Meets.MeetDate, SwimEvents.strokeKey, SwimEvents.Distance, "
+                          "SwimEvents.swimtime, SwimEvents.courseKey FROM Meets INNER JOIN SwimEvents "
+                          "ON Meets.Meetkey = SwimEvents.meetKey WHERE SwimEvents.swimtime > 0 AND SwimEvents.swimtime < 10000");
+    BenchFloorQuery swimmers(theFixture->clubPath, "SELECT KidKey, Sex, Birthday FROM Kids");
+    BenchFloorQuery cuts(theFixture->standardsPath,
+                         "SELECT Minage, Maxage, Sex, Distance, CourseKey, StrokeKey, Time, ClassKey, TimeKey FROM Times "
+                         "ORDER BY ClassKey, TimeKey");
+    if (!swims.ok() || !swimmers.ok() || !cuts.ok())
+        qFatal("the floor could not read the club or its standards");
+    floorRows = swims.rows();
+    swimmers.rows();
+    cuts.rows();
+    return double(timer.nsecsElapsed()) / 1e9;
 }
 
 void BM_AssignCuts(benchmark::State &state)
@@ -233,7 +216,7 @@ bool compare(const char *what, double (*run)(), double (*floor)(), int turns)
     const double floorTime = medianOf(floor, turns);
     const bool ok = measured < LimitSeconds;
     std::printf("%s: limit %.0f s, %s\n", what, LimitSeconds, ok ? "OK" : "TOO SLOW");
-    printAgainstFloor("  the program", measured, floorTime, "the floor is one SQL query", floorRows);
+    printAgainstFloor("  the program", measured, floorTime, "the floor reads the rows by plain SQLite", floorRows);
     return ok;
 }
 

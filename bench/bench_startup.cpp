@@ -4,6 +4,8 @@
 // main window runs Load, is shown and has painted its family list. Prints
 // each time and the median, then the time of a click on a family. Exits 1
 // when the median is 0.5 s or more.
+// No plain-SQLite floor: the work is a window built, shown and painted, not
+// the database.
 
 #include "BenchSize.h"
 #include "BenchFolder.h"
