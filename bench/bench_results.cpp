@@ -16,7 +16,12 @@
 // (callgrind, small size, each run alone) 53.9 million against 43.2 (1.25)
 // leaving, 75.1 against 58.5 (1.28) adding; CPU at full size under load
 // 19-24 (six other builds and test runs) 1.67-1.91 leaving and 1.17-1.32
-// adding. Where the import's extra quarter goes is not traced yet.
+// adding. Most of that quarter was the import's own reading of whole-number
+// columns (a pattern and three copies per distance, stroke and place), the
+// codec's copy of every number bound and the club asked again per record:
+// since then 48.8 million against 43.6 (1.12) and 68.9 against 59.1 (1.17),
+// 778 million against 688 (1.13) leaving at full size. CPU time under load
+// still moves by half between runs of the floor alone.
 // The file is written as real meet software writes it: 14-character IDs in
 // D3, hashed IDs in the D0 ID columns and the birth date in its own columns.
 

@@ -73,14 +73,14 @@ std::vector<const SdifColumnList *> SDIFile::takenColumns(const std::vector<Sdif
     // skipped unread, whatever bytes they hold.
     const QString team = Setupdata().TeamInitials();
     std::vector<const SdifColumnList *> used(records.size(), &ResultsCodeColumns);
-    QString club;
+    // Whose records follow changes only at a C1: asked once a club, not once a record.
+    bool own = TeamInitials::sameClub(QString(), team);
     bool firstD0 = true;
     for (std::size_t i = 0; i < records.size(); ++i) {
         const SdifRecord &record = records[i];
         const QString code = record.code();
-        const bool own = TeamInitials::sameClub(club, team);
         if (code == u"C1") {
-            club = sdifClubCode(record);
+            own = TeamInitials::sameClub(sdifClubCode(record), team);
             used[i] = &ResultsC1Columns;
         } else if (code == u"A0") {
             used[i] = &ResultsA0Columns;

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <limits>
 
 SdifRecord::SdifRecord(const QString &line)
@@ -45,8 +46,40 @@ double SdifRecord::number(int first, int last) const
     return Numbers::storedValue(text).value_or(std::numeric_limits<double>::quiet_NaN());
 }
 
+namespace {
+
+// The common case of a whole-number column, digits with spaces around them,
+// read in place: a distance, a stroke and a place per swim of a large file.
+// Anything else (another blank, a sign, too many digits) is left to the
+// full reader.
+std::optional<double> plainDigits(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin] == u' ')
+        ++begin;
+    while (end > begin && text[end - 1] == u' ')
+        --end;
+    if (end - begin > 9)
+        return std::nullopt;
+    double value = 0;
+    for (qsizetype i = begin; i < end; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + (c - u'0');
+    }
+    return value;
+}
+
+} // namespace
+
 double SdifRecord::whole(int first, int last) const
 {
+    const qsizetype from = std::clamp<qsizetype>(first - 1, 0, m_text.size());
+    const qsizetype to = std::clamp<qsizetype>(last, from, m_text.size());
+    if (const std::optional<double> plain = plainDigits(QStringView(m_text).sliced(from, to - from)))
+        return *plain;
     const QString text = columns(first, last);
     if (text.trimmed().isEmpty())
         return 0;

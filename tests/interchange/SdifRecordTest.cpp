@@ -31,3 +31,23 @@ TEST(SdifRecord, ANumberColumnIsTheWholeNumberOrNone)
         expect(record.whole(1, 4), c.whole, c.columns);
     }
 }
+
+// Wider whole-number columns: the largest whole a swim's field can hold,
+// one past it, and blanks other than spaces around the digits.
+TEST(SdifRecord, AWideWholeColumnKeepsItsRangeAndBlanks)
+{
+    const struct
+    {
+        const char *columns; // columns 1 to 12
+        double whole;
+    } cases[] = {{" 2147483647 ", 2147483647.0}, {"2147483648  ", NAN},  {"  999999999 ", 999999999.0},
+                 {"0000000012  ", 12},           {"\t50         ", 50}, {"  5\t        ", 5},
+                 {"            ", 0},            {"  12  3     ", NAN}};
+    for (const auto &c : cases) {
+        const double read = SdifRecord(QString::fromLatin1(c.columns)).whole(1, 12);
+        if (std::isnan(c.whole))
+            EXPECT_TRUE(std::isnan(read)) << c.columns << " read as " << read;
+        else
+            EXPECT_EQ(read, c.whole) << c.columns;
+    }
+}

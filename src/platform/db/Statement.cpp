@@ -59,6 +59,23 @@ DbError engineError(sqlite3 *db, int code)
     return DbError(DbError::NotFromDao, engineMessage(db, code), code);
 }
 
+// Nothing, a 32- or 64-bit whole number or a double: what the codec would
+// give back unchanged, so it is bound as it stands. A bulk insert binds
+// thousands of them, and the codec's copy of each cost more than the binding.
+bool isPlainParameter(const QVariant &value)
+{
+    switch (value.metaType().id()) {
+    case QMetaType::UnknownType:
+        return true;
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Double:
+        return !value.isNull();
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 Statement::Statement(sqlite3 *db, const QString &sql) : m_db(db)
@@ -141,8 +158,13 @@ void Statement::bindParameters(const QVariantList &values, int first)
         throw DbError(DbError::TooFewParameters,
                       QStringLiteral("Wrong number of parameters: %1 given, %2 expected.").arg(values.size()).arg(expected));
     }
-    for (int i = 0; i < values.size(); ++i)
-        bind(first + i, ValueCodec::parameter(values[i]));
+    for (int i = 0; i < values.size(); ++i) {
+        const QVariant &value = values[i];
+        if (isPlainParameter(value))
+            bind(first + i, value);
+        else
+            bind(first + i, ValueCodec::parameter(value));
+    }
 }
 
 void Statement::bindKept(int index, const QVariant &stored)
