@@ -3,6 +3,8 @@
 #include "billing/BilledMeets.h"
 #include "billing/Bills.h"
 #include "foundation/ClubIdentity.h"
+#include "foundation/DateKind.h"
+#include "foundation/DateText.h"
 #include "foundation/Meets.h"
 #include "foundation/Numbers.h"
 #include "foundation/SizeLimitedFile.h"
@@ -15,6 +17,7 @@
 #include "platform/db/Database.h"
 #include "roster/kids.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -228,10 +231,26 @@ bool MeetEntryBilling::fail(const QString &problem)
     return false;
 }
 
+QString MeetEntryBilling::undatedRefusal(const Meet &meet, const QString &meetFile)
+{
+    const QDate date = meet.MeetDate();
+    if (DateKind::MeetDate.holds(date))
+        return {};
+    const QString given = date == Meet::undated() || !date.isValid()
+                              ? QStringLiteral("has no date")
+                              : QStringLiteral("is dated %1, which is no meet date").arg(DateText::format(date, "mm-dd-yyyy"));
+    return QStringLiteral("The meet %1 (%2) %3. Its charges are posted under the meet's name and date: "
+                          "give the meet its date in Meets > Create or Edit meet, save it, and choose the meet file "
+                          "here again. Nothing was billed.")
+        .arg(meet.Meetname(), QDir::toNativeSeparators(meetFile), given);
+}
+
 bool MeetEntryBilling::readEntries(const Meet &meet, const QString &meetFile, const billkid::Prices &prices, bool billNoEvents)
 {
     m_charges.clear();
     m_problem.clear();
+    if (const QString undated = undatedRefusal(meet, meetFile); !undated.isEmpty())
+        return fail(undated);
     QString notOwn;
     QString path = entryFile(meetFile, &notOwn);
     if (!notOwn.isEmpty())

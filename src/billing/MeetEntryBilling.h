@@ -30,9 +30,14 @@ public:
     // it; empty when there is none. notOwn receives the file under the
     // host's name that is another meet's or club's, and why.
     QString entryFile(const QString &meetFile, QString *notOwn = nullptr) const;
+    // Why the meet of this file cannot be billed: its charges hang on the
+    // meet by name and date, so a meet without a date of the meet-date kind
+    // (never dated, saved as 12-30-1899) is refused in words saying where to
+    // date it. Empty when it can.
+    static QString undatedRefusal(const Meet &meet, const QString &meetFile);
     // Reads the entry file and shares the relay costs. False, with the
-    // problem told, when the file is missing or damaged or names an event the
-    // meet lacks: no charge is kept then.
+    // problem told, when the meet has no date, the file is missing or damaged
+    // or names an event the meet lacks: no charge is kept then.
     bool readEntries(const Meet &meet, const QString &meetFile, const billkid::Prices &prices, bool billNoEvents);
     QString problem() const { return m_problem; }
     const std::vector<std::unique_ptr<billkid>> &charges() const { return m_charges; }

@@ -507,3 +507,26 @@ TEST(RelayShares, EveryShareWithinACentOfTheOthersAndTheTotalExact)
 }
 
 } // namespace
+
+// Every caller of the billing, not only its window, is held: a meet without
+// a meet date (never dated, or past 2099) keeps no charge, so nothing is
+// posted and no meet row is made under a day the meets table refuses.
+TEST_F(MeetEntryBillingTest, AMeetWithoutAMeetDateKeepsNoCharge)
+{
+    QDir().mkpath(folders.path("meet"));
+    entries(swimmer("Anna", anna, 9, "F", {{1, "75"}}));
+    for (const QDate &date : {Meet::undated(), QDate(2150, 1, 1), QDate()}) {
+        SCOPED_TRACE(date.toString(Qt::ISODate).toStdString());
+        meet.setMeetDate(date);
+        EXPECT_FALSE(read(prices("5", "0", "0")));
+        EXPECT_TRUE(billing.problem().startsWith("The meet Winter Open (")) << billing.problem().toStdString();
+        EXPECT_TRUE(billing.charges().empty());
+        billing.post(meet);
+        EXPECT_EQ(db.scalar("SELECT count(*) FROM Meets").toInt(), 0);
+        EXPECT_EQ(db.scalar("SELECT count(*) FROM Bills").toInt(), 0);
+    }
+    meet.setMeetDate(QDate(2099, 12, 31));
+    EXPECT_TRUE(read(prices("5", "0", "0")));
+    billing.post(meet);
+    EXPECT_EQ(ledger().size(), 1);
+}

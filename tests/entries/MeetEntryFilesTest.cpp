@@ -31,6 +31,7 @@ void saveSummer(Meet &summer, Database &db, const QString &folder)
 {
     summer.setDB(&db);
     summer.setMeetname("Summer");
+    summer.setMeetDate(QDate(2026, 7, 4));
     summer.Addevent("F", 9, 10, 50, 1, 0, 0, false);
     summer.setFilename(folder + "Summer");
     ASSERT_TRUE(summer.saveMeet());
@@ -324,6 +325,7 @@ TEST_F(EntryFilesFixture, AReplacedMeetsFinalizedFilesAreSetAsideWithIt)
     Meet other;
     other.setDB(&db);
     other.setMeetname("Other");
+    other.setMeetDate(QDate(2026, 7, 4));
     other.Addevent("M", 0, 10, 50, 1, 0, 0, false);
     other.setFilename(meetFolder + "Summer");
     QString said;

@@ -1131,6 +1131,8 @@ TEST_F(Ledra6Test, PricesTypedForMeetEntryBillingAreAskedAboutByEveryWayOut)
     // only when the user lets those typed go.
     Meet meet;
     meet.setMeetname("Spring");
+    // A meet billed has a date: an undated one is refused when chosen.
+    meet.setMeetDate(QDate(2026, 4, 1));
     meet.setFilename(folders.path("Spring"));
     ASSERT_TRUE(meet.saveMeet());
     for (bool yes : {false, true}) {

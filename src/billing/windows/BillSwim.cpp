@@ -80,8 +80,17 @@ bool BillSwim::chooseMeetFile(const QString &path)
                                                    "Show the meet's prices instead and drop them?"),
                                     windowTitle(), Ui::DefaultNo))
         return false;
+    // Whatever this file holds, the meet chosen before is no longer the one
+    // shown: its entry file must not be billed under this file's meet.
+    m_meetFile.clear();
+    m_meetName->clear();
+    m_bill->setEnabled(false);
     if (!m_meet.readMeet(path))
         return false;
+    if (const QString undated = MeetEntryBilling::undatedRefusal(m_meet, path); !undated.isEmpty()) {
+        Ui::instance().message(undated);
+        return false;
+    }
     m_meetFile = path;
     m_meetName->setText(m_meet.Meetname());
     const QString mask = QStringLiteral("##.00");

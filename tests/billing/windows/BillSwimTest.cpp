@@ -7,6 +7,7 @@
 #include "support/windows/Settle.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QPushButton>
 
 namespace {
@@ -48,6 +49,34 @@ protected:
         EXPECT_EQ(opened.size(), runs ? 1 : 0);
     }
     int charges() { return db.scalar("SELECT count(*) FROM Bills WHERE BillType = 1").toInt(); }
+    int meets() { return db.scalar("SELECT count(*) FROM Meets").toInt(); }
+    // The meet file as another program left it: its Date line replaced, or
+    // gone when the line given is empty.
+    QString meetFileDated(const QString &name, const QByteArray &dateLine)
+    {
+        QByteArray text = readFile(folders.path("meet/Winter.vs6"));
+        text.replace(QRegularExpression("Date=[^\r\n]*\r?\n").match(QString::fromLatin1(text)).captured().toLatin1(),
+                     dateLine.isEmpty() ? QByteArray() : dateLine + "\r\n");
+        // A folder of its own with the club's entry: a folder of several
+        // meets holds no entry file of the earlier version's.
+        QDir().mkpath(folders.path(name));
+        writeFile(folders.path(name + "/DOL.Ent"), readFile(folders.path("meet/DOL.Ent")));
+        const QString path = folders.path(name + "/Winter.vs6");
+        writeFile(path, text);
+        return path;
+    }
+    // Select meet file... answered with the file, then Bill, as the user does.
+    void chooseAndBill(BillSwim &window, const QString &path)
+    {
+        ui.answerWith(path);
+        window.findChild<QPushButton *>("SelectMeet")->click();
+        settle();
+        QPushButton *bill = window.findChild<QPushButton *>("Bill");
+        if (bill->isEnabled())
+            whenModalOpens([](QWidget &results) { results.findChild<QPushButton *>("CommitIt")->click(); });
+        bill->click();
+        settle();
+    }
 };
 
 } // namespace
@@ -73,4 +102,63 @@ TEST_F(BillSwimTest, BillingAMeetASecondTimeAsksFirstAndNoPostsNothing)
     bill(true);
     EXPECT_EQ(ui.questions(), QStringList{asked});
     EXPECT_EQ(charges(), 2);
+}
+
+// The charges hang on the meet by its name and date: a meet file dated as no
+// meet is (never dated, or a year outside 1900-2099) is told in words before
+// anything is posted, and nothing reaches the ledger or the meets. One
+// without a date line is the meet of today, as its reader takes it.
+TEST_F(BillSwimTest, AMeetWithoutADateIsToldBeforeAnythingIsPosted)
+{
+    const struct
+    {
+        const char *file;
+        QByteArray dateLine;
+        const char *told; // empty: billed, under today's date
+    } cases[] = {
+        {"Undated", "Date=12-30-1899", "The meet Winter Open (%1) has no date. Its charges are posted under the meet's name and date: "
+                                       "give the meet its date in Meets > Create or Edit meet, save it, and choose the meet file here again. "
+                                       "Nothing was billed."},
+        {"Far", "Date=01-01-2150", "\"01-01-2150\" is not a meet date"},
+        {"Early", "Date=06-01-1899", "\"06-01-1899\" is not a meet date"},
+        {"NoLine", "", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        ui.clear();
+        db.execute("DELETE FROM Bills");
+        db.execute("DELETE FROM Meets");
+        const QString path = meetFileDated(c.file, c.dateLine);
+        BillSwim window;
+        window.setDB(db);
+        chooseAndBill(window, path);
+        const QString all = ui.messages().join('\n');
+        EXPECT_FALSE(all.contains("Meets:")) << all.toStdString();
+        if (QString(c.told).isEmpty()) {
+            EXPECT_EQ(ui.messages(), QStringList());
+            EXPECT_EQ(charges(), 1);
+            EXPECT_EQ(db.scalar("SELECT MeetDate FROM Meets").toDate(), QDate::currentDate());
+            continue;
+        }
+        EXPECT_TRUE(all.contains(QString(c.told).arg(QDir::toNativeSeparators(path)))) << all.toStdString();
+        EXPECT_FALSE(window.findChild<QPushButton *>("Bill")->isEnabled());
+        EXPECT_EQ(charges(), 0);
+        EXPECT_EQ(meets(), 0);
+    }
+}
+
+// A meet file that cannot be billed, chosen after one that could, leaves
+// nothing to bill: the first meet's entries never go out under the second
+// meet's name.
+TEST_F(BillSwimTest, AMeetFileRefusedAfterAGoodOneLeavesNothingToBill)
+{
+    BillSwim window;
+    window.setDB(db);
+    ASSERT_TRUE(window.chooseMeetFile(folders.path("meet/Winter.vs6")));
+    const QString summer = meetFileDated("Summer", "Date=01-01-2150");
+    writeFile(summer, readFile(summer).replace("Name=Winter Open", "Name=Summer Open"));
+    chooseAndBill(window, summer);
+    EXPECT_FALSE(window.findChild<QPushButton *>("Bill")->isEnabled());
+    EXPECT_EQ(charges(), 0);
+    EXPECT_EQ(meets(), 0);
 }
