@@ -1,5 +1,7 @@
 // Meet files: any *.vs6 or *.vs4 content (the first byte chooses). Property:
-// once saved and read, a meet saves, reads and saves again to the same bytes,
+// a meet read saves, or its save is refused in words and writes nothing (a
+// value the meet file cannot keep: a NUL, a letter outside its code page);
+// once saved and read, it saves, reads and saves again to the same bytes,
 // with the same events and sessions.
 #include "meets/Meet.h"
 #include "support/FuzzSupport.h"
@@ -32,7 +34,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
     Meet meet;
     meet.readMeet(path);
     FUZZ_CHECK(meet.eventCount() <= Meet::largestEventCount);
-    savedAs(meet, fuzzing::path("first"));
+    const QString first = fuzzing::path("first");
+    QFile::remove(first + ".vs6");
+    meet.setFilename(first);
+    if (!meet.saveMeet()) {
+        FUZZ_CHECK(!meet.saveError().isEmpty());
+        FUZZ_CHECK(!QFile::exists(first + ".vs6"));
+        return 0;
+    }
 
     // The first save may still hold what reads back otherwise (a date that is
     // no date reads as today's); from the second on, nothing changes.
