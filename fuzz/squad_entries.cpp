@@ -1,6 +1,8 @@
 // A squad entry file: any file, read into a meet's entry list against a
-// club of four swimmers. Property: what is read and saved reads back and
-// saves to the same bytes.
+// club of four swimmers. Property: what is read saves, or its save is refused
+// in words and leaves the file as it was (a value the file cannot keep: a NUL,
+// a letter outside its code page); what is saved reads back and saves to the
+// same bytes.
 #include "entries/Swimmer.h"
 #include "entries/clsEntries.h"
 #include "foundation/file.h"
@@ -18,6 +20,7 @@ struct SquadRead
 {
     QByteArray saved;
     int swimmers;
+    bool refused;
 };
 
 // Reads the file into a new entry list and saves the list over it.
@@ -29,8 +32,12 @@ SquadRead readAndSave(Database &db, const Meet &meet, const QString &path)
     file squadFile;
     squadFile.setFile(path);
     FUZZ_CHECK(entries.readEntry(squadFile));
-    FUZZ_CHECK(entries.saveReadFiles().isEmpty());
-    return {fuzzing::readBytes(path), entries.count()};
+    const QByteArray before = fuzzing::readBytes(path);
+    if (!entries.saveReadFiles().isEmpty()) {
+        FUZZ_CHECK(fuzzing::readBytes(path) == before);
+        return {before, entries.count(), true};
+    }
+    return {fuzzing::readBytes(path), entries.count(), false};
 }
 
 } // namespace
@@ -47,6 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
     const QString path = fuzzing::path(QStringLiteral("meet/Gold.ini"));
     fuzzing::writeBytes(path, QByteArray(reinterpret_cast<const char *>(bytes), qsizetype(size)));
     const SquadRead once = readAndSave(*db, *meet, path);
+    if (once.refused)
+        return 0;
     const SquadRead twice = readAndSave(*db, *meet, path);
     FUZZ_CHECK(twice.saved == once.saved);
     FUZZ_CHECK(twice.swimmers <= once.swimmers);
