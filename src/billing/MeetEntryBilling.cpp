@@ -231,26 +231,36 @@ bool MeetEntryBilling::fail(const QString &problem)
     return false;
 }
 
-QString MeetEntryBilling::undatedRefusal(const Meet &meet, const QString &meetFile)
+QString MeetEntryBilling::meetRefusal(const Meet &meet, const QString &meetFile)
 {
+    const QString file = QDir::toNativeSeparators(meetFile);
+    const QString mend = QStringLiteral(" Its charges are posted under the meet's name and date: give the meet its %1 in "
+                                        "Meets > Create or Edit meet, save it, and choose the meet file here again. "
+                                        "Nothing was billed.");
+    const QString name = meet.Meetname();
+    if (name.trimmed().isEmpty())
+        return QStringLiteral("The meet file %1 gives the meet no name.").arg(file) + mend.arg(QStringLiteral("name"));
+    if (name.size() > Meets::NameSize)
+        return QStringLiteral("The meet %1 (%2) has a name of %3 characters; the meets list keeps %4 at most.")
+                   .arg(name, file)
+                   .arg(name.size())
+                   .arg(Meets::NameSize) +
+               mend.arg(QStringLiteral("shorter name"));
     const QDate date = meet.MeetDate();
     if (DateKind::MeetDate.holds(date))
         return {};
     const QString given = date == Meet::undated() || !date.isValid()
                               ? QStringLiteral("has no date")
                               : QStringLiteral("is dated %1, which is no meet date").arg(DateText::format(date, "mm-dd-yyyy"));
-    return QStringLiteral("The meet %1 (%2) %3. Its charges are posted under the meet's name and date: "
-                          "give the meet its date in Meets > Create or Edit meet, save it, and choose the meet file "
-                          "here again. Nothing was billed.")
-        .arg(meet.Meetname(), QDir::toNativeSeparators(meetFile), given);
+    return QStringLiteral("The meet %1 (%2) %3.").arg(name, file, given) + mend.arg(QStringLiteral("date"));
 }
 
 bool MeetEntryBilling::readEntries(const Meet &meet, const QString &meetFile, const billkid::Prices &prices, bool billNoEvents)
 {
     m_charges.clear();
     m_problem.clear();
-    if (const QString undated = undatedRefusal(meet, meetFile); !undated.isEmpty())
-        return fail(undated);
+    if (const QString refused = meetRefusal(meet, meetFile); !refused.isEmpty())
+        return fail(refused);
     QString notOwn;
     QString path = entryFile(meetFile, &notOwn);
     if (!notOwn.isEmpty())

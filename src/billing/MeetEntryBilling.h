@@ -31,12 +31,13 @@ public:
     // host's name that is another meet's or club's, and why.
     QString entryFile(const QString &meetFile, QString *notOwn = nullptr) const;
     // Why the meet of this file cannot be billed: its charges hang on the
-    // meet by name and date, so a meet without a date of the meet-date kind
-    // (never dated, saved as 12-30-1899) is refused in words saying where to
-    // date it. Empty when it can.
-    static QString undatedRefusal(const Meet &meet, const QString &meetFile);
+    // meet by name and date, so a meet without a name the meets list keeps,
+    // or without a date of the meet-date kind (never dated, saved as
+    // 12-30-1899), is refused in words saying where to mend it. Empty when
+    // it can.
+    static QString meetRefusal(const Meet &meet, const QString &meetFile);
     // Reads the entry file and shares the relay costs. False, with the
-    // problem told, when the meet has no date, the file is missing or damaged
+    // problem told, when the meet has no name or date, the file is missing or damaged
     // or names an event the meet lacks: no charge is kept then.
     bool readEntries(const Meet &meet, const QString &meetFile, const billkid::Prices &prices, bool billNoEvents);
     QString problem() const { return m_problem; }

@@ -29,7 +29,7 @@ qint32 savedKey(Recordset &rs)
 void declareMeetFields(Indexer &builder)
 {
     builder.createKey(MeetKeyField);
-    builder.createRequiredName(QStringLiteral("MeetName"), 100, "meet name");
+    builder.createRequiredName(QStringLiteral("MeetName"), Meets::NameSize, "meet name");
     builder.createText(QStringLiteral("MeetLocation"), 100, "location");
     builder.createDay(QStringLiteral("MeetDate"), "meet date");
     builder.createLong(QStringLiteral("SeedCourse"), "seed course", FieldRange::CourseKey);

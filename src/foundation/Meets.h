@@ -22,6 +22,8 @@ public:
 
     void setDB(Database &db);
     QString getTableName() const { return QStringLiteral("Meets"); }
+    // The most characters a meet's name may have.
+    static constexpr qint16 NameSize = 100;
     void createTable();
     // Gives an older file's table the captions its fields are declared with.
     static void giveCaptions(Database &db);

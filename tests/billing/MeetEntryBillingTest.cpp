@@ -530,3 +530,32 @@ TEST_F(MeetEntryBillingTest, AMeetWithoutAMeetDateKeepsNoCharge)
     billing.post(meet);
     EXPECT_EQ(ledger().size(), 1);
 }
+
+// Every caller is held on the meet's name too: a meet without a name, or
+// with one longer than the meets keep, keeps no charge, told before the
+// meets table would refuse its row.
+TEST_F(MeetEntryBillingTest, AMeetWithoutANameTheMeetsKeepKeepsNoCharge)
+{
+    QDir().mkpath(folders.path("meet"));
+    entries(swimmer("Anna", anna, 9, "F", {{1, "75"}}));
+    const struct
+    {
+        QString name;
+        const char *told;
+    } cases[] = {{"", "gives the meet no name."}, {"  ", "gives the meet no name."}, {QString(101, 'W'), "has a name of 101 characters"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.told);
+        meet.setMeetname(c.name);
+        EXPECT_FALSE(read(prices("5", "0", "0")));
+        EXPECT_TRUE(billing.problem().contains(c.told)) << billing.problem().toStdString();
+        EXPECT_TRUE(billing.problem().endsWith("Nothing was billed.")) << billing.problem().toStdString();
+        EXPECT_TRUE(billing.charges().empty());
+        billing.post(meet);
+        EXPECT_EQ(db.scalar("SELECT count(*) FROM Meets").toInt(), 0);
+        EXPECT_EQ(db.scalar("SELECT count(*) FROM Bills").toInt(), 0);
+    }
+    meet.setMeetname(QString(100, 'W'));
+    EXPECT_TRUE(read(prices("5", "0", "0")));
+    billing.post(meet);
+    EXPECT_EQ(ledger().size(), 1);
+}

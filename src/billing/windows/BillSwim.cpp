@@ -87,8 +87,8 @@ bool BillSwim::chooseMeetFile(const QString &path)
     m_bill->setEnabled(false);
     if (!m_meet.readMeet(path))
         return false;
-    if (const QString undated = MeetEntryBilling::undatedRefusal(m_meet, path); !undated.isEmpty()) {
-        Ui::instance().message(undated);
+    if (const QString refused = MeetEntryBilling::meetRefusal(m_meet, path); !refused.isEmpty()) {
+        Ui::instance().message(refused);
         return false;
     }
     m_meetFile = path;

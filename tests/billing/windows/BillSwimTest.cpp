@@ -147,6 +147,50 @@ TEST_F(BillSwimTest, AMeetWithoutADateIsToldBeforeAnythingIsPosted)
     }
 }
 
+// The charges hang on the meet by its name too: a meet file that gives the
+// meet no name, or one longer than the meets keep, is told in words before
+// anything is posted, and nothing reaches the ledger or the meets.
+TEST_F(BillSwimTest, AMeetWithoutAUsableNameIsToldBeforeAnythingIsPosted)
+{
+    const QString longName(101, 'W');
+    const struct
+    {
+        const char *file;
+        QString nameLine;
+        QString told;
+    } cases[] = {
+        {"Empty", "Name=", "The meet file %1 gives the meet no name. Its charges are posted under the meet's name and date: "
+                           "give the meet its name in Meets > Create or Edit meet, save it, and choose the meet file here again. "
+                           "Nothing was billed."},
+        {"Blank", "Name=   ", "The meet file %1 gives the meet no name."},
+        {"NoLine", "", "The meet file %1 gives the meet no name."},
+        {"Long", "Name=" + longName, "The meet " + longName + " (%1) has a name of 101 characters; the meets list keeps 100 at most."},
+        {"Full", "Name=" + QString(100, 'W'), ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        ui.clear();
+        db.execute("DELETE FROM Bills");
+        db.execute("DELETE FROM Meets");
+        const QString path = meetFileDated(c.file, "Date=02-07-2026");
+        writeFile(path, readFile(path).replace("Name=Winter Open\r\n", c.nameLine.isEmpty() ? QByteArray() : c.nameLine.toLatin1() + "\r\n"));
+        BillSwim window;
+        window.setDB(db);
+        chooseAndBill(window, path);
+        const QString all = ui.messages().join('\n');
+        EXPECT_FALSE(all.contains("Meets:")) << all.toStdString();
+        if (c.told.isEmpty()) {
+            EXPECT_EQ(ui.messages(), QStringList());
+            EXPECT_EQ(charges(), 1);
+            continue;
+        }
+        EXPECT_TRUE(all.contains(c.told.arg(QDir::toNativeSeparators(path)))) << all.toStdString();
+        EXPECT_FALSE(window.findChild<QPushButton *>("Bill")->isEnabled());
+        EXPECT_EQ(charges(), 0);
+        EXPECT_EQ(meets(), 0);
+    }
+}
+
 // A meet file that cannot be billed, chosen after one that could, leaves
 // nothing to bill: the first meet's entries never go out under the second
 // meet's name.
