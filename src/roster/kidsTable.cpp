@@ -89,6 +89,18 @@ void declareSwimmerFields67(Indexer &builder, const std::function<bool(const cha
     declare("Cognitive", "cognitive disability");
 }
 
+// Adds the fields of an upgrade to the stored table (all of them, or those
+// it lacks); returns which were wanted.
+std::function<bool(const char *)> addUpgradeFields(Database &db, const QString &table, bool onlyMissing,
+                                                   void (*declare)(Indexer &, const std::function<bool(const char *)> &))
+{
+    auto wanted = fieldsToAdd(db.tableDef(table), onlyMissing);
+    Indexer builder;
+    builder.openTable(db, table);
+    declare(builder, wanted);
+    return wanted;
+}
+
 } // namespace
 
 void kids::createTable()
@@ -132,10 +144,7 @@ void kids::addMissingFields()
 void kids::addFields62(bool onlyMissing)
 {
     Database &db = givenDatabase(m_db);
-    const auto wanted = fieldsToAdd(db.tableDef(getTableName()), onlyMissing);
-    Indexer builder;
-    builder.openTable(db, getTableName());
-    declareSwimmerFields62(builder, wanted);
+    const auto wanted = addUpgradeFields(db, getTableName(), onlyMissing, declareSwimmerFields62);
     const bool middle = wanted("Middle");
     const bool citizen = wanted("UsCitizen");
     if (!middle && !citizen)
@@ -158,10 +167,6 @@ void kids::addFields62(bool onlyMissing)
 
 void kids::addFields67(bool onlyMissing)
 {
-    Database &db = givenDatabase(m_db);
-    const auto wanted = fieldsToAdd(db.tableDef(getTableName()), onlyMissing);
-    Indexer builder;
-    builder.openTable(db, getTableName());
-    declareSwimmerFields67(builder, wanted);
+    addUpgradeFields(givenDatabase(m_db), getTableName(), onlyMissing, declareSwimmerFields67);
 }
 

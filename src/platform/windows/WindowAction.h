@@ -40,25 +40,31 @@ class WindowAction : public QObject
 {
     Q_OBJECT
 
+    // The signal that runs a command of each kind of source (declared before
+    // the on() that asks for it).
+    static auto runSignal(QAbstractButton *) { return &QAbstractButton::clicked; }
+    static auto runSignal(QAction *) { return &QAction::triggered; }
+    static auto runSignal(QTimer *) { return &QTimer::timeout; }
+    static auto runSignal(QShortcut *) { return &QShortcut::activated; }
+
 public:
     // The ways a volunteer, or a program, can run a command.
     // Arrows and Typing move a list's or combo box's choice by keys; Timeout
     // is a timer's tick.
     enum class Way { Click, AccessKey, Shortcut, Return, Trigger, Arrows, Typing, Timeout };
+    Q_ENUM(Way)
 
-    // Wires the button's click to the slot (a GuardedSlot, or a toolkit
-    // member of the receiver such as &QDialog::reject), through the action.
-    template <typename Slot>
-        requires(!std::is_member_function_pointer_v<Slot>)
-    static WindowAction &on(QAbstractButton *button, const QObject *context, Slot slot)
+    // Wires what runs the command (a button's click, a menu or toolbar
+    // item's trigger, a timer's tick, a shortcut) to the slot (a GuardedSlot,
+    // or a toolkit member of the receiver such as &QDialog::reject), through
+    // the action. A tick while a refused text reopens is skipped.
+    template <typename Source, typename Slot>
+        requires(!std::is_member_function_pointer_v<Slot> && requires(Source *source) { runSignal(source); })
+    static WindowAction &on(Source *source, const QObject *context, Slot slot)
     {
-        return wire(button, &QAbstractButton::clicked, context, std::move(slot));
-    }
-    template <typename Slot>
-        requires(!std::is_member_function_pointer_v<Slot>)
-    static WindowAction &on(QAction *item, const QObject *context, Slot slot)
-    {
-        return wire(item, &QAction::triggered, context, std::move(slot));
+        WindowAction &command = *new WindowAction(*source);
+        connect(source, runSignal(source), context, guarded(command, &WindowAction::takeOpenWork, std::move(slot)));
+        return command;
     }
     // Wires what the window does as a tab is shown: it runs once the open
     // cell of the page left was taken, never for a tab turned back.
@@ -73,20 +79,6 @@ public:
                 slot(tab);
         }));
     }
-    // Wires what the window does at a timer's tick: a tick while a refused
-    // text reopens is skipped.
-    template <typename Slot>
-        requires(!std::is_member_function_pointer_v<Slot>)
-    static WindowAction &on(QTimer *timer, const QObject *context, Slot slot)
-    {
-        return wire(timer, &QTimer::timeout, context, std::move(slot));
-    }
-    template <typename Slot>
-        requires(!std::is_member_function_pointer_v<Slot>)
-    static WindowAction &on(QShortcut *shortcut, const QObject *context, Slot slot)
-    {
-        return wire(shortcut, &QShortcut::activated, context, std::move(slot));
-    }
     // Wires what the window does as the choice of a list, a grid (its model
     // set) or a combo box changes, by the signal of the chooser, of its
     // selection model or of a ListChoice: the slot runs once the open cell
@@ -97,7 +89,7 @@ public:
     static WindowAction &onChoice(QWidget *chooser, Sender *sender, Signal signal, const QObject *context, Slot slot)
     {
         WindowAction &command = choiceOf(*chooser);
-        connect(sender, signal, context, choiceWrapped(command, std::move(slot)));
+        connect(sender, signal, context, guarded(command, &WindowAction::admitChoice, std::move(slot)));
         return command;
     }
     template <typename Chooser, typename Signal, typename Slot>
@@ -149,30 +141,14 @@ private:
     // The one command of the chooser's choice, made on first use.
     static WindowAction &choiceOf(QWidget &chooser);
 
-    // A command of its own for the source, its signal through the action.
-    template <typename Source, typename Signal, typename Slot>
-    static WindowAction &wire(Source *source, Signal signal, const QObject *context, Slot slot)
-    {
-        WindowAction &command = *new WindowAction(*source);
-        connect(source, signal, context, wrapped(command, std::move(slot)));
-        return command;
-    }
+    // The slot, run only when the command admits it (its open work taken,
+    // or its choice admitted).
     template <typename Slot>
-    static auto wrapped(WindowAction &command, Slot slot)
+    static auto guarded(WindowAction &command, bool (WindowAction::*admits)() const, Slot slot)
     {
         QString what = slot.what();
-        return GuardedSlot(std::move(what), [held = QPointer<WindowAction>(&command), slot = std::move(slot)](const auto &...args) {
-            if (held && !held->takeOpenWork())
-                return;
-            callWith(slot, args...);
-        });
-    }
-    template <typename Slot>
-    static auto choiceWrapped(WindowAction &command, Slot slot)
-    {
-        QString what = slot.what();
-        return GuardedSlot(std::move(what), [held = QPointer<WindowAction>(&command), slot = std::move(slot)](const auto &...args) {
-            if (held && !held->admitChoice())
+        return GuardedSlot(std::move(what), [held = QPointer<WindowAction>(&command), admits, slot = std::move(slot)](const auto &...args) {
+            if (held && !((*held).*admits)())
                 return;
             callWith(slot, args...);
         });

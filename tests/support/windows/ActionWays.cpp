@@ -8,6 +8,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMetaEnum>
 #include <QPointer>
 #include <QShortcut>
 #include <QSignalSpy>
@@ -276,23 +277,5 @@ void runBy(WindowAction &command, WindowAction::Way way)
 
 QString wayName(WindowAction::Way way)
 {
-    switch (way) {
-    case WindowAction::Way::Click:
-        return QStringLiteral("Click");
-    case WindowAction::Way::AccessKey:
-        return QStringLiteral("AccessKey");
-    case WindowAction::Way::Shortcut:
-        return QStringLiteral("Shortcut");
-    case WindowAction::Way::Return:
-        return QStringLiteral("Return");
-    case WindowAction::Way::Trigger:
-        return QStringLiteral("Trigger");
-    case WindowAction::Way::Arrows:
-        return QStringLiteral("Arrows");
-    case WindowAction::Way::Typing:
-        return QStringLiteral("Typing");
-    case WindowAction::Way::Timeout:
-        return QStringLiteral("Timeout");
-    }
-    return {};
+    return QString::fromLatin1(QMetaEnum::fromType<WindowAction::Way>().valueToKey(static_cast<int>(way)));
 }
