@@ -14,6 +14,7 @@
 #include "meets/Meet.h"
 #include "meets/clsEvents.h"
 #include "platform/Folders.h"
+#include "platform/TypedLine.h"
 #include "platform/db/Database.h"
 #include "roster/kids.h"
 
@@ -246,6 +247,8 @@ QString MeetEntryBilling::meetRefusal(const Meet &meet, const QString &meetFile)
                    .arg(name.size())
                    .arg(Meets::NameSize) +
                mend.arg(QStringLiteral("shorter name"));
+    if (const QString notOneLine = TypedLine::refusal(QStringLiteral("The meet name in %1").arg(file), name); !notOneLine.isEmpty())
+        return notOneLine + QStringLiteral(" Nothing was billed.");
     const QDate date = meet.MeetDate();
     if (DateKind::MeetDate.holds(date))
         return {};

@@ -532,8 +532,8 @@ TEST_F(MeetEntryBillingTest, AMeetWithoutAMeetDateKeepsNoCharge)
 }
 
 // Every caller is held on the meet's name too: a meet without a name, or
-// with one longer than the meets keep, keeps no charge, told before the
-// meets table would refuse its row.
+// with one the meets do not keep (too long, not one line), keeps no charge,
+// told before the meets table would refuse its row.
 TEST_F(MeetEntryBillingTest, AMeetWithoutANameTheMeetsKeepKeepsNoCharge)
 {
     QDir().mkpath(folders.path("meet"));
@@ -542,7 +542,8 @@ TEST_F(MeetEntryBillingTest, AMeetWithoutANameTheMeetsKeepKeepsNoCharge)
     {
         QString name;
         const char *told;
-    } cases[] = {{"", "gives the meet no name."}, {"  ", "gives the meet no name."}, {QString(101, 'W'), "has a name of 101 characters"}};
+    } cases[] = {{"", "gives the meet no name."}, {"  ", "gives the meet no name."}, {QString(101, 'W'), "has a name of 101 characters"},
+                   {"Winter\tOpen", "\"Winter[tab]Open\" holds a tab"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.told);
         meet.setMeetname(c.name);

@@ -148,8 +148,9 @@ TEST_F(BillSwimTest, AMeetWithoutADateIsToldBeforeAnythingIsPosted)
 }
 
 // The charges hang on the meet by its name too: a meet file that gives the
-// meet no name, or one longer than the meets keep, is told in words before
-// anything is posted, and nothing reaches the ledger or the meets.
+// meet no name, one longer than the meets keep, or one holding a tab, is
+// told in words before anything is posted, and nothing reaches the ledger or
+// the meets.
 TEST_F(BillSwimTest, AMeetWithoutAUsableNameIsToldBeforeAnythingIsPosted)
 {
     const QString longName(101, 'W');
@@ -165,6 +166,8 @@ TEST_F(BillSwimTest, AMeetWithoutAUsableNameIsToldBeforeAnythingIsPosted)
         {"Blank", "Name=   ", "The meet file %1 gives the meet no name."},
         {"NoLine", "", "The meet file %1 gives the meet no name."},
         {"Long", "Name=" + longName, "The meet " + longName + " (%1) has a name of 101 characters; the meets list keeps 100 at most."},
+        {"Tab", "Name=Winter\tOpen", "The meet name in %1 \"Winter[tab]Open\" holds a tab: it is written on one line of the club's files. "
+                                      "Remove it and save again. Nothing was billed."},
         {"Full", "Name=" + QString(100, 'W'), ""},
     };
     for (const auto &c : cases) {
