@@ -25,9 +25,14 @@ foreach(file ${files})
   set(line 1)
   foreach(token IN LISTS tokens)
     if(token MATCHES "^\"(.*)\"$")
-      string(TOLOWER "${CMAKE_MATCH_1}" text)
+      set(original "${CMAKE_MATCH_1}")
+      string(TOLOWER "${original}" text)
       if(text MATCHES "${comparison}")
-        string(STRIP "${CMAKE_MATCH_0}" found)
+        # Named as written: the same letters of the text before it was lowered.
+        string(FIND "${text}" "${CMAKE_MATCH_0}" at)
+        string(LENGTH "${CMAKE_MATCH_0}" length)
+        string(SUBSTRING "${original}" ${at} ${length} found)
+        string(STRIP "${found}" found)
         string(APPEND failures "  src/${file}:${line}: \"${found}\" compares a Boolean to a stored form: "
                                "write \"<> 0\" for True, \"coalesce(<column>, 0) = 0\" for False (an unset one too), "
                                "or bind true\n")
