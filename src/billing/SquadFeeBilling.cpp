@@ -64,7 +64,7 @@ SquadFeeBilling::Outcome SquadFeeBilling::billSquads(const Fee &fee, const QList
             outcome.skipped.append(m_db.scalar(QStringLiteral("SELECT SquadName FROM Squads WHERE SquadKey = ?"), {squad}).toString());
             continue;
         }
-        const auto swimmers = m_db.openRecordset(QStringLiteral("SELECT KidKey FROM Kids WHERE Active = -1 AND SquadKey = ? ORDER BY KidKey"),
+        const auto swimmers = m_db.openRecordset(QStringLiteral("SELECT KidKey FROM Kids WHERE Active <> 0 AND SquadKey = ? ORDER BY KidKey"),
                                                  RecordsetType::Snapshot, {squad});
         if (swimmers->eof())
             outcome.withoutSwimmers.append(found->squadName);
@@ -91,7 +91,7 @@ int SquadFeeBilling::alreadyPosted(const Fee &fee, const QList<qint32> &squadKey
     }
     return m_db
         .scalar(QStringLiteral("SELECT count(DISTINCT Kids.KidKey) FROM Kids INNER JOIN Bills ON Bills.KidKey = Kids.KidKey "
-                               "WHERE Bills.BillType = ? AND Bills.Desc = ? AND Bills.Postdate = ? AND Kids.Active = -1 "
+                               "WHERE Bills.BillType = ? AND Bills.Desc = ? AND Bills.Postdate = ? AND Kids.Active <> 0 "
                                "AND Kids.SquadKey IN (") +
                     marks.join(u',') + u')',
                 params)

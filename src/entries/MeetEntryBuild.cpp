@@ -115,7 +115,7 @@ void MeetEntryBuild::buildFromDatabase(const std::vector<qint32> &squadKeys, QSt
         keys << key;
     }
     const auto rows = m_db.openRecordset(
-        QStringLiteral("SELECT KidKey, Nickname, Lname, SquadKey FROM Kids WHERE SquadKey IN (%1) AND Active = -1 "
+        QStringLiteral("SELECT KidKey, Nickname, Lname, SquadKey FROM Kids WHERE SquadKey IN (%1) AND Active <> 0 "
                        "ORDER BY Lname").arg(marks.join(u',')),
         RecordsetType::Snapshot, keys);
     // Read once: the settings file is a file read per swimmer otherwise.

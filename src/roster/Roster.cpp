@@ -31,7 +31,7 @@ const QString SquadRosterQuery = QStringLiteral(
     "Kids.Nickname, Kids.Lname, Kids.Initial, Kids.Birthday, Kids.Sex, Squads.SquadName "
     "FROM (Parents INNER JOIN Kids ON Parents.Parentkey = Kids.ParentKey) "
     "INNER JOIN Squads ON Kids.SquadKey = Squads.SquadKey "
-    "WHERE Kids.SquadKey = ? AND Kids.Active = -1 "
+    "WHERE Kids.SquadKey = ? AND Kids.Active <> 0 "
     "ORDER BY Parents.Lname1, Parents.Parentkey, Kids.KidKey");
 
 // Every active swimmer with the name of the squad (none when no squad has
@@ -45,7 +45,7 @@ const QString ActiveSwimmersQuery = QStringLiteral(
 const QString AttendanceQuery = QStringLiteral(
     "SELECT Kids.Nickname, Kids.Lname, Kids.Birthday, Kids.Sex, Squads.SquadName "
     "FROM Kids INNER JOIN Squads ON Kids.SquadKey = Squads.SquadKey "
-    "WHERE Kids.Active = -1 AND Kids.SquadKey = ? "
+    "WHERE Kids.Active <> 0 AND Kids.SquadKey = ? "
     "ORDER BY Kids.Sex, Kids.Lname, Kids.KidKey");
 
 QString trimmedRight(const QString &text)

@@ -7,12 +7,12 @@
 namespace {
 
 // By squad name, as the window always chose them: squads that share a name
-// show the swimmers of both. Jet stored True as -1, so "Active DESC" puts
-// inactive swimmers first; SQLite stores it the same way.
+// show the swimmers of both. Inactive swimmers come first under each name, as
+// they always did; any nonzero Active is active, whoever wrote it.
 const QString Query = QStringLiteral(
     "SELECT Kids.KidKey, Kids.Frname, Kids.Nickname, Kids.Lname, Kids.Birthday, Kids.Active "
     "FROM Kids INNER JOIN Squads ON Kids.SquadKey = Squads.SquadKey "
-    "WHERE Squads.SquadName = ? ORDER BY Kids.Lname, Kids.Active DESC, Kids.KidKey");
+    "WHERE Squads.SquadName = ? ORDER BY Kids.Lname, coalesce(Kids.Active, 0) <> 0, Kids.KidKey");
 
 enum Column { Frname, Nickname, Lname, Birthday, Active, ColumnCount };
 

@@ -31,7 +31,8 @@ const char *const RepeatedRelays =
     "SELECT r.relayKey, r.relayName, r.distance, r.strokeKey, r.SwimTime, m.MeetDate FROM Relays r "
     "LEFT JOIN Meets m ON m.Meetkey = r.Meetkey WHERE r.Meetkey IS NOT NULL AND EXISTS (SELECT 1 FROM Relays o "
     "WHERE o.relayKey < r.relayKey AND o.Meetkey = r.Meetkey AND o.relayName IS r.relayName "
-    "AND o.minage IS r.minage AND o.maxage IS r.maxage AND o.Senior IS r.Senior AND o.Sex IS r.Sex "
+    "AND o.minage IS r.minage AND o.maxage IS r.maxage AND o.Sex IS r.Sex "
+    "AND (coalesce(o.Senior, 0) <> 0) = (coalesce(r.Senior, 0) <> 0) "
     "AND o.courseKey IS r.courseKey AND o.strokeKey IS r.strokeKey AND o.distance IS r.distance "
     "AND o.SwimTime IS r.SwimTime) ORDER BY r.relayKey";
 

@@ -194,15 +194,16 @@ TEST_F(MaintenanceTest, DuplicateTimesAreThoseOfTheSameTimeMeetDateStrokeAndDist
 }
 
 // A meet imported twice stores its relays twice: the copies go with their
-// legs; a relay of another time, team or meet stays.
+// legs; a relay of another time, team or meet stays. A senior relay is the
+// same relay whether the program wrote its True (-1) or another program (1).
 TEST_F(MaintenanceTest, DuplicateTimesTakeRepeatedRelaysWithTheirLegs)
 {
     const qint32 kid = addSwimmer(smith, "Ann", "Smith");
     const qint32 meet = addMeet(QDate(2005, 4, 9));
     const qint32 other = addMeet(QDate(2005, 5, 9));
-    const auto relay = [&](qint32 at, const char *team, double time) {
+    const auto relay = [&](qint32 at, const char *team, double time, bool senior = false) {
         const qint32 key = addRow("Relays",
-                                  {{"relayName", team}, {"minage", 11}, {"maxage", 12}, {"Senior", false}, {"Sex", "F"},
+                                  {{"relayName", team}, {"minage", 11}, {"maxage", 12}, {"Senior", senior}, {"Sex", "F"},
                                    {"courseKey", 1}, {"strokeKey", 6}, {"distance", 200}, {"SwimTime", time},
                                    {"Meetkey", at}},
                                   "relayKey");
@@ -216,6 +217,8 @@ TEST_F(MaintenanceTest, DuplicateTimesTakeRepeatedRelaysWithTheirLegs)
     const qint32 slower = relay(meet, "A", 125.0);
     const qint32 elsewhere = relay(other, "A", 120.5);
     relay(meet, "B", 120.5);
+    const qint32 senior = relay(meet, "C", 120.5, true);
+    db->execute("UPDATE Relays SET Senior = 1 WHERE relayKey = ?", {relay(meet, "C", 120.5)});
 
     Ledra6 &w = startClub();
     ui.answerYes();
@@ -224,12 +227,12 @@ TEST_F(MaintenanceTest, DuplicateTimesTakeRepeatedRelaysWithTheirLegs)
     EXPECT_EQ(ui.questions().size(), 1);
     EXPECT_TRUE(ui.questions().value(0).contains("\rRelay A: 200 Free Relay 1:20.50 on 04-09-2005\r"))
         << ui.questions().value(0).toStdString();
-    EXPECT_EQ(ui.messages(), QStringList({"Duplicate times removed: 2"}));
+    EXPECT_EQ(ui.messages(), QStringList({"Duplicate times removed: 3"}));
     EXPECT_EQ(keys(*w.database(), "SELECT relayKey FROM Relays ORDER BY relayKey"),
-              QList<qint32>({first, teamB, slower, elsewhere}));
+              QList<qint32>({first, teamB, slower, elsewhere, senior}));
     EXPECT_EQ(keys(*w.database(), "SELECT DISTINCT Eventkey FROM RelayKid ORDER BY Eventkey"),
-              QList<qint32>({first, teamB, slower, elsewhere}));
-    EXPECT_EQ(w.database()->scalar("SELECT count(*) FROM RelayKid").toInt(), 16);
+              QList<qint32>({first, teamB, slower, elsewhere, senior}));
+    EXPECT_EQ(w.database()->scalar("SELECT count(*) FROM RelayKid").toInt(), 20);
 }
 
 // A club's real 800 results went, and the 800 splits stored inside their

@@ -1,3 +1,4 @@
+#include "ClubRecords.h"
 #include "Ledra6Fixture.h"
 #include "TryoutClub.h"
 #include "support/PrintedLayout.h"
@@ -68,7 +69,7 @@ using Command = Ledra6Menus::Command;
 // A club whose names and addresses are as long as the database keeps them,
 // with swims at two meets and debts: every printout has something to print
 // in every column.
-class PrintoutClub
+class PrintoutClub : public ClubRecords
 {
 public:
     explicit PrintoutClub(const QString &path) : folder(QFileInfo(path).path())
@@ -108,13 +109,6 @@ public:
         setup.setLabelColumns(3);
     }
 
-    void openLists()
-    {
-        families.setDB(db);
-        families.openTable();
-        squads.buildTable(db);
-    }
-
     void addFamily(int i)
     {
         db.execute("INSERT INTO Parents (Lname1, Frname1, Frname2, Lname2, Active, Memberkey, Phone, Address, Town, "
@@ -137,24 +131,10 @@ public:
     }
 
     const QString folder;
-    Database db;
-    LedgerBalances balances{db};
-    Parents families;
-    Squads squads;
     qint32 olderMeet = 0;
     qint32 meetKey = 0;
     qint32 kidKey = 0;
 };
-
-void printRoster(PrintoutClub &club, clsPrinters &pages, const std::function<void(Roster &)> &print)
-{
-    Roster roster;
-    roster.setDB(club.db);
-    roster.setParents(club.families);
-    roster.setprinters(pages);
-    print(roster);
-    roster.closePrinter();
-}
 
 // The club's swimmers entered in a meet of two events, each in both.
 class EnteredClub
@@ -255,13 +235,13 @@ constexpr double LabelWidth = 3780;
 
 const Printout Printouts[] = {
     {"entire roster", {Command::RosterLists},
-     [](PrintoutClub &c, clsPrinters &p) { printRoster(c, p, [](Roster &r) { r.print_roster(true); }); },
+     [](PrintoutClub &c, clsPrinters &p) { c.printRoster(p, [](Roster &r) { r.print_roster(true); }); },
      {.ruleGap = clsPrinters::CellGap}},
     {"squad roster", {Command::RosterLists},
-     [](PrintoutClub &c, clsPrinters &p) { printRoster(c, p, [](Roster &r) { r.print_squad_roster(1); }); },
+     [](PrintoutClub &c, clsPrinters &p) { c.printRoster(p, [](Roster &r) { r.print_squad_roster(1); }); },
      {.ruleGap = clsPrinters::CellGap}},
     {"attendance sheet", {Command::RosterLists},
-     [](PrintoutClub &c, clsPrinters &p) { printRoster(c, p, [](Roster &r) { r.print_attendance(1, QDate(2026, 1, 5)); }); },
+     [](PrintoutClub &c, clsPrinters &p) { c.printRoster(p, [](Roster &r) { r.print_attendance(1, QDate(2026, 1, 5)); }); },
      {.ruleGap = clsPrinters::CellGap}},
     {"active families", {Command::PrintActiveFamilies},
      [](PrintoutClub &c, clsPrinters &p) { c.families.printFamilies(true, p, c.balances); }},

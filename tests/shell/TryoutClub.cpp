@@ -5,6 +5,7 @@
 #include "foundation/SwimEvents.h"
 #include "foundation/times.h"
 #include "platform/db/Currency.h"
+#include "platform/db/Database.h"
 #include "relays/Relays.h"
 #include "roster/Parents.h"
 #include "roster/kids.h"
@@ -76,6 +77,12 @@ TryoutClub::TryoutClub(Database &db, Size size) : m_db(db), m_size(size)
         const int swimmers = size == Size::Full ? 2 : 1;
         for (int k = 0; k < swimmers; ++k)
             addSwimmer(family, i * 2 + k);
+    }
+    // Another program (the sqlite3 shell, whose TRUE is 1) marked a family
+    // and a swimmer active: every reader takes them as the program's own -1.
+    if (size == Size::Full) {
+        m_db.execute("UPDATE Parents SET Active = 1 WHERE Parentkey = (SELECT min(Parentkey) FROM Parents)");
+        m_db.execute("UPDATE Kids SET Active = 1 WHERE KidKey = (SELECT max(KidKey) FROM Kids WHERE Active <> 0)");
     }
     addRelays();
 }

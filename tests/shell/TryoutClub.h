@@ -10,7 +10,8 @@ class Database;
 // record classes (families, swimmers, meets, swims, bills, relays): names at
 // their columns' full width and in other scripts, two-parent and one-parent
 // families, one without a town, balances of 1,234,567.89 and -0.01, a squad of
-// 60 swimmers with times of three courses, places and points, and relays. Or
+// 60 swimmers with times of three courses, places and points, relays, and a
+// family and a swimmer marked active as another program marks them (1). Or
 // a club of one family with one swimmer.
 class TryoutClub
 {

@@ -31,12 +31,12 @@ const QString BySquadQuery = QStringLiteral(
     "SELECT Parents.Parentkey, Parents.Lname1, Parents.Frname1, Parents.Lname2, Parents.Frname2, Parents.Address, "
     "Parents.Town, Parents.State, Parents.Zip, Kids.SquadKey "
     "FROM Parents INNER JOIN Kids ON Parents.Parentkey = Kids.ParentKey "
-    "WHERE Parents.Active = -1 ORDER BY Parents.Lname1, Parents.Parentkey, Kids.KidKey");
+    "WHERE Parents.Active <> 0 ORDER BY Parents.Lname1, Parents.Parentkey, Kids.KidKey");
 
 // One row per active family, by last name.
 const QString ByCategoryQuery = QStringLiteral(
     "SELECT Parentkey, Lname1, Frname1, Lname2, Frname2, Address, Town, State, Zip, Memberkey "
-    "FROM Parents WHERE Active = -1 ORDER BY Lname1, Parentkey");
+    "FROM Parents WHERE Active <> 0 ORDER BY Lname1, Parentkey");
 
 QSet<qint32> selectedKeys(const QListWidget &list)
 {

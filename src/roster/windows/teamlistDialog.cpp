@@ -34,7 +34,7 @@ constexpr qint16 RightBalanceColumn = 70;
 // The squad's active swimmers in the order they were added.
 const QString SquadQuery = QStringLiteral(
     "SELECT Kids.Frname, Kids.Lname, Kids.Birthday, Kids.ParentKey FROM Kids "
-    "WHERE Kids.SquadKey = ? AND Kids.Active = -1 ORDER BY Kids.KidKey");
+    "WHERE Kids.SquadKey = ? AND Kids.Active <> 0 ORDER BY Kids.KidKey");
 
 const QString BirthMask = QStringLiteral("   mm-dd-yyyy");
 
