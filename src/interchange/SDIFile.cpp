@@ -210,6 +210,7 @@ void SDIFile::startRun(Database &db)
     m_pushedBack.clear();
     m_teamInitials = Setupdata().TeamInitials();
     m_clubCode.clear();
+    m_ownClub = TeamInitials::sameClub(m_clubCode, m_teamInitials);
     m_clubsHeld.clear();
     m_previousName.reset();
     m_found = false;
@@ -236,6 +237,7 @@ void SDIFile::recordLoop(ImportHost &host)
         const QString code = record->code();
         if (code == u"C1") {
             m_clubCode = sdifClubCode(*record);
+            m_ownClub = TeamInitials::sameClub(m_clubCode, m_teamInitials);
             if (!m_clubsHeld.contains(m_clubCode))
                 m_clubsHeld << m_clubCode;
         } else if (code == u"D0") {
@@ -303,7 +305,7 @@ void SDIFile::pushBack(const SdifRecord &record)
 
 bool SDIFile::ownClub() const
 {
-    return TeamInitials::sameClub(m_clubCode, m_teamInitials);
+    return m_ownClub;
 }
 
 
