@@ -22,6 +22,25 @@
 // since then 48.8 million against 43.6 (1.12) and 68.9 against 59.1 (1.17),
 // 778 million against 688 (1.13) leaving at full size. CPU time under load
 // still moves by half between runs of the floor alone.
+// What was left was less the instructions than where they ran: with
+// callgrind's cache and branch simulation (full size, leaving) the import
+// missed the first-level instruction cache 7.9 million times against the
+// floor's 5.1, the data cache 2.4 million against 1.4, and mispredicted 6.9
+// million branches against 5.3 (no page faults: 7 a run on either side). The
+// path was wide per value (each number bound through the variant's
+// conversion, and again in the kind triggers' check) and per swimmer (a birth
+// date read for every one, though one with an ID number is looked up by
+// that). Numbers are now bound and checked where they stand, a birth date is
+// read only for a swimmer without an ID number or one added, and the
+// candidates' query is built once: 744 million instructions against 691
+// (1.08), 6.9 million instruction-cache misses against 4.8, leaving; adding
+// 1,053 million against 968 (1.09).
+// The goals are held on pairs (pairs()): the import and its floor run
+// alternately on fresh copies, nine rounds each, the middle of the ratios of
+// their threads' CPU time. The table's own CPU column timed the process's
+// first import cold and its floor warm after it. Pairs under load 16-20,
+// three runs each, before: leaving 1.17-1.30, adding 1.23-1.27; after:
+// leaving 1.10-1.14, adding 1.21-1.22.
 // The file is written as real meet software writes it: 14-character IDs in
 // D3, hashed IDs in the D0 ID columns and the birth date in its own columns.
 
