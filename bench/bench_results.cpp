@@ -32,9 +32,10 @@
 // date read for every one, though one with an ID number is looked up by
 // that). Numbers are now bound and checked where they stand, a birth date is
 // read only for a swimmer without an ID number or one added, and the
-// candidates' query is built once: 744 million instructions against 691
-// (1.08), 6.9 million instruction-cache misses against 4.8, leaving; adding
-// 1,053 million against 968 (1.09).
+// candidates' query is built once: 741 million instructions against 691
+// (1.07), 7.0 million instruction-cache misses against 5.0, leaving; adding
+// 1,049 million against 968 (1.08). The data-cache misses (2.4 million
+// against 1.5) and mispredicted branches (7.0 million against 5.5) stayed.
 // The goals are held on pairs (pairs()): the import and its floor run
 // alternately on fresh copies, nine rounds each, the middle of the ratios of
 // their threads' CPU time. The table's own CPU column timed the process's
