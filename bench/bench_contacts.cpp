@@ -38,6 +38,7 @@
 #include "BenchCallgrind.h"
 #include "BenchClub.h"
 #include "BenchFloor.h"
+#include "BenchPairs.h"
 #include "BenchSeconds.h"
 #include "roster/RosterTables.h"
 
@@ -242,20 +243,6 @@ struct RunTimes
         return *this;
     }
 };
-
-double threadCpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
-
-rusage threadUsage()
-{
-    rusage usage{};
-    getrusage(RUSAGE_THREAD, &usage);
-    return usage;
-}
 
 double seconds(const timeval &t)
 {

@@ -22,6 +22,26 @@
 // since then 48.8 million against 43.6 (1.12) and 68.9 against 59.1 (1.17),
 // 778 million against 688 (1.13) leaving at full size. CPU time under load
 // still moves by half between runs of the floor alone.
+// What was left was less the instructions than where they ran: with
+// callgrind's cache and branch simulation (full size, leaving) the import
+// missed the first-level instruction cache 7.9 million times against the
+// floor's 5.1, the data cache 2.4 million against 1.4, and mispredicted 6.9
+// million branches against 5.3 (no page faults: 7 a run on either side). The
+// path was wide per value (each number bound through the variant's
+// conversion, and again in the kind triggers' check) and per swimmer (a birth
+// date read for every one, though one with an ID number is looked up by
+// that). Numbers are now bound and checked where they stand, a birth date is
+// read only for a swimmer without an ID number or one added, and the
+// candidates' query is built once: 741 million instructions against 691
+// (1.07), 7.0 million instruction-cache misses against 5.0, leaving; adding
+// 1,049 million against 968 (1.08). The data-cache misses (2.4 million
+// against 1.5) and mispredicted branches (7.0 million against 5.5) stayed.
+// The goals are held on pairs (pairs()): the import and its floor run
+// alternately on fresh copies, nine rounds each, the middle of the ratios of
+// their threads' CPU time. The table's own CPU column timed the process's
+// first import cold and its floor warm after it. Pairs under load 16-20,
+// three runs each, before: leaving 1.17-1.30, adding 1.23-1.27; after:
+// leaving 1.10-1.14, adding 1.21-1.22.
 // The file is written as real meet software writes it: 14-character IDs in
 // D3, hashed IDs in the D0 ID columns and the birth date in its own columns.
 
@@ -29,6 +49,7 @@
 #include "BenchCallgrind.h"
 #include "BenchClub.h"
 #include "BenchFloor.h"
+#include "BenchPairs.h"
 #include "BenchSeconds.h"
 #include "interchange/ResultsTables.h"
 #include "roster/RosterTables.h"
@@ -201,12 +222,24 @@ private:
     std::map<QString, qint32> m_keys;
 };
 
-// The unmatched swimmers added (true) or left for the dialog (false).
+// One import on a fresh copy of the club, open as the program opens it:
+// true when it stored the swims it must. The unmatched swimmers added (true)
+// or left for the dialog (false).
+bool importOnce(Database &db, bool addUnmatched)
+{
+    UnattendedHost host;
+    const int expected = (addUnmatched ? FileSwimmers : MatchingSwimmers) * SwimsEach;
+    SDIFile importer;
+    importer.setDB(db);
+    importer.addUnmatched(addUnmatched);
+    const ImportReport report = importer.import(ResultsBench::instance().resultsFile(), QStringLiteral("Bench Invitational"),
+                                                QString(), QDate(2024, 3, 16), QStringLiteral("YDS"), false, false, host);
+    return report.stored && report.swims == expected;
+}
+
 void runImport(benchmark::State &state, bool addUnmatched)
 {
     ResultsBench &bench = ResultsBench::instance();
-    UnattendedHost host;
-    const int expected = (addUnmatched ? FileSwimmers : MatchingSwimmers) * SwimsEach;
     for (auto _ : state) {
         state.PauseTiming();
         bench.freshCopy();
@@ -214,16 +247,12 @@ void runImport(benchmark::State &state, bool addUnmatched)
         db.open(bench.workFile());
         state.ResumeTiming();
         BenchCallgrind::collect();
-        SDIFile importer;
-        importer.setDB(db);
-        importer.addUnmatched(addUnmatched);
-        const ImportReport report = importer.import(bench.resultsFile(), QStringLiteral("Bench Invitational"), QString(),
-                                                    QDate(2024, 3, 16), QStringLiteral("YDS"), false, false, host);
+        const bool stored = importOnce(db, addUnmatched);
         BenchCallgrind::collect();
         state.PauseTiming();
         BenchCallgrind::dump(addUnmatched ? "import adding" : "import");
         db.close();
-        if (!report.stored || report.swims != expected) {
+        if (!stored) {
             state.SkipWithError("the import did not store the swims");
             break;
         }
@@ -321,11 +350,45 @@ int insertSwims(sqlite3 *db, sqlite3_int64 meet, const std::vector<FloorSwim> &s
 // Reading the same records as the import reads them (the same columns) and
 // inserting the same rows: prepared statements, the swims many rows a
 // statement as the program writes them, one transaction, the club swimmers'
-// keys known beforehand.
-void runFloor(benchmark::State &state, bool addUnmatched)
+// keys known beforehand. True when it inserted the swims the import stores.
+bool floorOnce(sqlite3 *db, bool addUnmatched)
 {
     ResultsBench &bench = ResultsBench::instance();
     const int expected = (addUnmatched ? FileSwimmers : MatchingSwimmers) * SwimsEach;
+    const SdifFileContents contents = SdifReader::read(bench.resultsFile(), SDIFile::takenColumns);
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "INSERT INTO Meets (MeetName, MeetDate) VALUES ('Bench Invitational', '2024-03-16')", nullptr,
+                 nullptr, nullptr);
+    const sqlite3_int64 meet = sqlite3_last_insert_rowid(db);
+    sqlite3_stmt *family = benchPrepare(db, "INSERT INTO Parents (Lname1, Frname1) VALUES (?, ?)");
+    sqlite3_stmt *kid = benchPrepare(db, "INSERT INTO Kids (ParentKey, Frname, Lname, Birthday, Nickname, Active, "
+                                         "Attached, SquadKey) VALUES (?, ?, ?, ?, ?2, -1, -1, 1)");
+    std::map<QString, sqlite3_int64> added;
+    std::vector<FloorSwim> swims;
+    for (const SdifRecord &r : contents.records) {
+        if (r.code() != u"D0")
+            continue;
+        const QString name = r.trimmed(12, 39);
+        sqlite3_int64 kidKey = 0;
+        if (const auto known = bench.keys().find(name); known != bench.keys().end())
+            kidKey = known->second;
+        else if (const auto before = added.find(name); before != added.end())
+            kidKey = before->second;
+        else if (addUnmatched)
+            kidKey = added[name] = benchAddSwimmer(db, family, kid, r);
+        if (kidKey != 0)
+            swims.push_back({&r, kidKey});
+    }
+    const int rows = insertSwims(db, meet, swims);
+    sqlite3_finalize(family);
+    sqlite3_finalize(kid);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    return rows == expected;
+}
+
+void runFloor(benchmark::State &state, bool addUnmatched)
+{
+    ResultsBench &bench = ResultsBench::instance();
     for (auto _ : state) {
         state.PauseTiming();
         bench.freshCopy();
@@ -336,38 +399,11 @@ void runFloor(benchmark::State &state, bool addUnmatched)
         }
         state.ResumeTiming();
         BenchCallgrind::collect();
-        const SdifFileContents contents = SdifReader::read(bench.resultsFile(), SDIFile::takenColumns);
-        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_exec(db, "INSERT INTO Meets (MeetName, MeetDate) VALUES ('Bench Invitational', '2024-03-16')", nullptr,
-                     nullptr, nullptr);
-        const sqlite3_int64 meet = sqlite3_last_insert_rowid(db);
-        sqlite3_stmt *family = benchPrepare(db, "INSERT INTO Parents (Lname1, Frname1) VALUES (?, ?)");
-        sqlite3_stmt *kid = benchPrepare(db, "INSERT INTO Kids (ParentKey, Frname, Lname, Birthday, Nickname, Active, "
-                                             "Attached, SquadKey) VALUES (?, ?, ?, ?, ?2, -1, -1, 1)");
-        std::map<QString, sqlite3_int64> added;
-        std::vector<FloorSwim> swims;
-        for (const SdifRecord &r : contents.records) {
-            if (r.code() != u"D0")
-                continue;
-            const QString name = r.trimmed(12, 39);
-            sqlite3_int64 kidKey = 0;
-            if (const auto known = bench.keys().find(name); known != bench.keys().end())
-                kidKey = known->second;
-            else if (const auto before = added.find(name); before != added.end())
-                kidKey = before->second;
-            else if (addUnmatched)
-                kidKey = added[name] = benchAddSwimmer(db, family, kid, r);
-            if (kidKey != 0)
-                swims.push_back({&r, kidKey});
-        }
-        const int rows = insertSwims(db, meet, swims);
-        sqlite3_finalize(family);
-        sqlite3_finalize(kid);
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        const bool inserted = floorOnce(db, addUnmatched);
         BenchCallgrind::collect();
         state.PauseTiming();
         BenchCallgrind::dump(addUnmatched ? "floor adding" : "floor");
-        if (rows != expected)
+        if (!inserted)
             state.SkipWithError("the floor did not insert the swims");
         sqlite3_close(db);
         state.ResumeTiming();
@@ -376,6 +412,33 @@ void runFloor(benchmark::State &state, bool addUnmatched)
 
 void Floor(benchmark::State &state) { runFloor(state, false); }
 void FloorAdding(benchmark::State &state) { runFloor(state, true); }
+
+// The import and its floor run alternately, each on a fresh copy: the
+// figures the goals are held on, as both sides meet the same load.
+PairFigures pairs(bool addUnmatched)
+{
+    const int rounds = BenchCallgrind::running() ? 0 : BenchSize::of(9, 1);
+    ResultsBench &bench = ResultsBench::instance();
+    const auto import = [&](bool &ok) {
+        bench.freshCopy();
+        Database db;
+        db.open(bench.workFile());
+        const RunCost cost = costOf([&] { return importOnce(db, addUnmatched); }, ok);
+        db.close();
+        return cost;
+    };
+    const auto floor = [&](bool &ok) {
+        bench.freshCopy();
+        sqlite3 *db = openBenchFloor(bench.workFile());
+        ok = db != nullptr;
+        if (!ok)
+            return RunCost{};
+        const RunCost cost = costOf([&] { return floorOnce(db, addUnmatched); }, ok);
+        sqlite3_close(db);
+        return cost;
+    };
+    return measurePairs(rounds, import, floor);
+}
 
 BENCHMARK(Import)->Unit(benchmark::kMillisecond)->Iterations(Runs);
 BENCHMARK(Floor)->Unit(benchmark::kMillisecond)->Iterations(Runs);
@@ -393,7 +456,17 @@ int main(int argc, char **argv)
         const int addingRows = FileSwimmers * SwimsEach + 2 * (FileSwimmers - MatchingSwimmers);
         const double leaving = printAgainstFloor(seconds, "Import", "Floor", "goal: a ratio of at most 1.15", leavingRows);
         const double adding = printAgainstFloor(seconds, "ImportAdding", "FloorAdding", "goal: a ratio of at most 1.2", addingRows);
-        if (leaving > LeavingLimit || adding > AddingLimit)
+        const PairFigures leavingPairs = pairs(false);
+        const PairFigures addingPairs = pairs(true);
+        printPairs("Import", leavingPairs, "goal: at most 1.15");
+        printPairs("ImportAdding", addingPairs, "goal: at most 1.2");
+        if (!leavingPairs.ok || !addingPairs.ok) {
+            std::printf("ERROR OCCURRED: a paired run did not store the swims\n");
+            return 1;
+        }
+        const bool paired = leavingPairs.rounds > 0;
+        if (paired ? leavingPairs.ratio > LeavingLimit || addingPairs.ratio > AddingLimit
+                   : leaving > LeavingLimit || adding > AddingLimit)
             std::printf("over the goal\n");
         return 0;
     });

@@ -210,6 +210,7 @@ void SDIFile::startRun(Database &db)
     m_pushedBack.clear();
     m_teamInitials = Setupdata().TeamInitials();
     m_clubCode.clear();
+    m_ownClub = TeamInitials::sameClub(m_clubCode, m_teamInitials);
     m_clubsHeld.clear();
     m_previousName.reset();
     m_found = false;
@@ -236,6 +237,7 @@ void SDIFile::recordLoop(ImportHost &host)
         const QString code = record->code();
         if (code == u"C1") {
             m_clubCode = sdifClubCode(*record);
+            m_ownClub = TeamInitials::sameClub(m_clubCode, m_teamInitials);
             if (!m_clubsHeld.contains(m_clubCode))
                 m_clubsHeld << m_clubCode;
         } else if (code == u"D0") {
@@ -303,7 +305,7 @@ void SDIFile::pushBack(const SdifRecord &record)
 
 bool SDIFile::ownClub() const
 {
-    return TeamInitials::sameClub(m_clubCode, m_teamInitials);
+    return m_ownClub;
 }
 
 
@@ -322,9 +324,12 @@ void SDIFile::enterSwimmer(const SdifRecord &d0, int line, const QString &id, Im
             m_unmatchedRecords.push_back({d0, line});
     } else {
         const SdifName parts = SdifName::split(name);
-        const SdifIdentity who = SdifIdentity::read(d0, 40, 56);
+        // A swimmer with an ID number is looked up by it: the birth date is
+        // read only for one added.
+        const bool byId = !id.trimmed().isEmpty();
+        const SdifIdentity known = byId ? SdifIdentity::readId(d0, 40) : SdifIdentity::read(d0, 40, 56);
         const std::optional<qint32> match =
-            m_kids->findSwimmerKey(parts.last, parts.first, who.initials, who.birthText, id);
+            m_kids->findSwimmerKey(parts.last, parts.first, known.initials, known.birthText, id);
         bool found = match.has_value();
         // Two of the club's swimmers the record fits alike: which one swam,
         // the user says in the unmatched list.
@@ -340,6 +345,7 @@ void SDIFile::enterSwimmer(const SdifRecord &d0, int line, const QString &id, Im
             m_kidKey = *match;
             storeSwims(d0, line, m_kidKey, true);
         } else if (m_addUnmatched && !twoFit && addable(parts, line, name)) {
+            const SdifIdentity who = byId ? SdifIdentity::read(d0, 40, 56) : known;
             m_kidKey = addSwimmer(d0, parts, line, who);
             if (who.birthRefusal.isEmpty() && !who.birthday)
                 m_addedWithoutBirthday << QStringLiteral("line %1: %2").arg(line).arg(name);

@@ -199,6 +199,9 @@ private:
     QString m_teamInitials;
     qint32 m_meetKey = 0;
     QString m_clubCode;
+    // Whether the records after the last C1 are the club's: asked once a C1,
+    // not once a record.
+    bool m_ownClub = false;
     // The club codes of the file's C1 records, in file order.
     QStringList m_clubsHeld;
     std::optional<QString> m_previousName;

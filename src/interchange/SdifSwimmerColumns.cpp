@@ -38,13 +38,19 @@ bool sdifIdWithoutInitials(const QString &id)
 
 } // namespace
 
-SdifIdentity SdifIdentity::read(const SdifRecord &record, int idColumn, int birthColumn)
+SdifIdentity SdifIdentity::readId(const SdifRecord &record, int idColumn)
 {
     SdifIdentity who;
-    const QString id = record.columns(idColumn, idColumn + 11);
-    who.datedId = SdifIdNumber::isDatedLayout(id);
+    who.datedId = SdifIdNumber::isDatedLayout(record.columns(idColumn, idColumn + 11));
     if (who.datedId)
         who.initials = record.columns(idColumn + 3, idColumn + 5);
+    return who;
+}
+
+SdifIdentity SdifIdentity::read(const SdifRecord &record, int idColumn, int birthColumn)
+{
+    SdifIdentity who = readId(record, idColumn);
+    const QString id = record.columns(idColumn, idColumn + 11);
     const auto hold = [&who](const QString &text, const std::optional<QDate> &read) {
         who.birthText = text;
         const DateKind::Taken born = DateKind::Birthday.take(text, read);

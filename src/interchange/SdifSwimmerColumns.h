@@ -38,6 +38,9 @@ struct SdifIdentity
     QString birthRefusal;
 
     static SdifIdentity read(const SdifRecord &record, int idColumn, int birthColumn);
+    // The ID's layout and initials alone, no birth date: all a look-up by ID
+    // number takes, and a birth date costs more to read than the rest.
+    static SdifIdentity readId(const SdifRecord &record, int idColumn);
 };
 
 // The club code of a C1 record (columns 14-17 and 150, trailing blanks

@@ -11,6 +11,7 @@
 #include "platform/db/Statement.h"
 #include "roster/KidNameMatch.h"
 
+#include <array>
 #include <cstdlib>
 #include <optional>
 
@@ -36,6 +37,32 @@ QString ofLastName(const QString &lastName, const QString &columns = QStringLite
 {
     return QStringLiteral("SELECT %1 FROM Kids WHERE %2%3 ORDER BY Kids.KidKey")
         .arg(columns, CaseFold::equals(QStringLiteral("Kids.Lname"), lastName), further);
+}
+
+// What the candidates of a last name must hold besides.
+enum class Further
+{
+    Nothing,
+    IdNumber,
+    Birthday,
+};
+
+// The candidates' query of a last name: its text is one for every plain
+// ASCII name and one for any other (CaseFold::equals), built once each, not
+// once a record of an imported file.
+const QString &candidatesOfLastName(const QString &lastName, Further further)
+{
+    static const auto texts = [] {
+        const QString furthers[] = {QString(), QStringLiteral(" AND Kids.IDNumber = ?"),
+                                    QStringLiteral(" AND Kids.Birthday = ?")};
+        std::array<std::array<QString, 2>, 3> made;
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            made[i][0] = ofLastName(QStringLiteral("a"), CandidateColumns, furthers[i]);
+            made[i][1] = ofLastName(QString(QChar(0xE9)), CandidateColumns, furthers[i]);
+        }
+        return made;
+    }();
+    return texts[std::size_t(further)][CaseFold::plainAscii(lastName) ? 0 : 1];
 }
 
 // A candidate's key and the columns the passes compare (Null as "").
@@ -148,18 +175,18 @@ std::optional<qint32> kids::findSwimmerKey(const QString &givenLastName, const Q
     std::optional<SwimmerCandidates> candidates;
     const bool named = !lastName.isEmpty();
     if (!idNumber.trimmed().isEmpty()) {
-        candidates = named ? readCandidates(db, ofLastName(lastName, CandidateColumns, QStringLiteral(" AND Kids.IDNumber = ?")),
+        candidates = named ? readCandidates(db, candidatesOfLastName(lastName, Further::IdNumber),
                                             {lastName, idNumber})
                            : readCandidates(db, ByIdNumber, {idNumber});
     } else if (!birthDate.trimmed().isEmpty()) {
         if (const std::optional<QDate> born = ::birthDate(birthDate))
-            candidates = named ? readCandidates(db, ofLastName(lastName, CandidateColumns, QStringLiteral(" AND Kids.Birthday = ?")),
+            candidates = named ? readCandidates(db, candidatesOfLastName(lastName, Further::Birthday),
                                                 {lastName, *born})
                                : readCandidates(db, ByBirthday, {*born});
     }
     const bool byLastName = !candidates;
     if (byLastName)
-        candidates = readCandidates(db, ofLastName(lastName, CandidateColumns), {lastName});
+        candidates = readCandidates(db, candidatesOfLastName(lastName, Further::Nothing), {lastName});
 
     fittingKeys(*candidates, [&](const SwimmerCandidate &c) {
         return fitsFirstPass(c, lastName, firstName, initials);
@@ -171,7 +198,7 @@ std::optional<qint32> kids::findSwimmerKey(const QString &givenLastName, const Q
 
     // The swimmers of that last name: the ones just walked, when they were.
     if (!byLastName)
-        candidates = readCandidates(db, ofLastName(lastName, CandidateColumns), {lastName});
+        candidates = readCandidates(db, candidatesOfLastName(lastName, Further::Nothing), {lastName});
     fittingKeys(*candidates, [&](const SwimmerCandidate &c) {
         return fitsSecondPass(c, lastName, firstName);
     }, m_fitting);

@@ -16,6 +16,10 @@ void foldCaseFunction(sqlite3_context *context, int, sqlite3_value **arguments)
     sqlite3_result_text16(context, folded.utf16(), int(folded.size() * 2), SQLITE_TRANSIENT);
 }
 
+} // namespace
+
+namespace CaseFold {
+
 bool plainAscii(const QString &text)
 {
     for (const QChar c : text)
@@ -23,10 +27,6 @@ bool plainAscii(const QString &text)
             return false;
     return true;
 }
-
-} // namespace
-
-namespace CaseFold {
 
 void registerFunction(sqlite3 *db)
 {

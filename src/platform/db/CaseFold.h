@@ -16,6 +16,8 @@ void registerFunction(sqlite3 *db);
 // The SQL of the column's text case-folded: "fold_case(<column>)".
 QString folded(const QString &column);
 
+// A value of plain ASCII: the column's own NOCASE compares it (equals, like).
+bool plainAscii(const QString &text);
 // "<column> = ?" for that value, without regard to letter case: the column's
 // own NOCASE (which its index serves) for a value of plain ASCII, which only
 // ASCII text can equal; fold_case on both sides for any other value.

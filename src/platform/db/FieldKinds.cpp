@@ -52,6 +52,25 @@ bool isSwimTime(double t)
     return t > 0 && t < NoTime && t - 100 * std::trunc(t / 100) < 60;
 }
 
+// A stored number as a whole number or a double: the engine hands the
+// checks 64-bit wholes and doubles, read where they stand; anything else
+// goes through the variant's conversion.
+qint64 wholeOf(const QVariant &stored)
+{
+    if (stored.metaType().id() == QMetaType::LongLong)
+        return *static_cast<const qlonglong *>(stored.constData());
+    return stored.toLongLong();
+}
+
+double realOf(const QVariant &stored)
+{
+    switch (stored.metaType().id()) {
+    case QMetaType::Double: return *static_cast<const double *>(stored.constData());
+    case QMetaType::LongLong: return double(*static_cast<const qlonglong *>(stored.constData()));
+    default: return stored.toDouble();
+    }
+}
+
 QString today()
 {
     return Today::date().toString(Qt::ISODate);
@@ -120,10 +139,10 @@ bool holdsKind(const FieldDef &field, const QVariant &stored)
     if (!fitsType(field))
         return true;
     switch (field.kind) {
-    case FieldKind::SwimTime: return isSwimTime(stored.toDouble());
+    case FieldKind::SwimTime: return isSwimTime(realOf(stored));
     case FieldKind::PastDate: return isDayBetween(stored.toString(), today());
     case FieldKind::Day: return isDayBetween(stored.toString(), LastDay);
-    case FieldKind::Cents: return stored.toLongLong() % 100 == 0;
+    case FieldKind::Cents: return wholeOf(stored) % 100 == 0;
     case FieldKind::Name: return isName(stored.toString());
     case FieldKind::RequiredName: return isName(stored.toString()) && !stored.toString().isEmpty();
     case FieldKind::Any: break;
@@ -135,7 +154,7 @@ bool holdsRange(const FieldDef &field, const QVariant &stored)
 {
     if (!field.range || (field.type != FieldType::Integer && field.type != FieldType::Long))
         return true;
-    const qint64 value = stored.toLongLong();
+    const qint64 value = wholeOf(stored);
     return value >= field.range->first && value <= field.range->second;
 }
 

@@ -129,16 +129,26 @@ void Statement::bind(int index, const QVariant &stored)
     case QMetaType::Nullptr:
         rc = sqlite3_bind_null(m_stmt, index);
         break;
+    // Plain numbers are read where they stand: a bulk insert binds
+    // thousands, and the variant's conversion cost more than the binding.
     case QMetaType::LongLong:
+        rc = sqlite3_bind_int64(m_stmt, index, *static_cast<const qlonglong *>(stored.constData()));
+        break;
     case QMetaType::Int:
-        rc = sqlite3_bind_int64(m_stmt, index, stored.toLongLong());
+        rc = sqlite3_bind_int64(m_stmt, index, *static_cast<const int *>(stored.constData()));
         break;
     case QMetaType::Double:
-        rc = sqlite3_bind_double(m_stmt, index, stored.toDouble());
+        rc = sqlite3_bind_double(m_stmt, index, *static_cast<const double *>(stored.constData()));
         break;
     case QMetaType::QByteArray: {
         const QByteArray bytes = stored.toByteArray();
         rc = sqlite3_bind_blob64(m_stmt, index, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    case QMetaType::QString: {
+        // The engine copies the characters (transient): no copy of our own.
+        const QString &text = *static_cast<const QString *>(stored.constData());
+        rc = sqlite3_bind_text16(m_stmt, index, text.constData(), int(text.size() * 2), SQLITE_TRANSIENT);
         break;
     }
     default: {
