@@ -1,4 +1,5 @@
 #include "EntryClub.h"
+#include "support/BuiltOnce.h"
 
 #include "entries/SquadEntryFile.h"
 #include "entries/Swimmer.h"
@@ -12,11 +13,12 @@ void EntryClub::SetUp()
 {
     // The data folder of the settings, where Valin6.ini lives.
     QDir().mkpath(folders.home() + "/corv4/bills");
-    db.create(folders.path("Corvalin.mdb"));
-    RosterTables::create(db);
-    Meets meets;
-    meets.setDB(db);
-    meets.createTable();
+    BuiltOnce::create(db, folders.path("Corvalin.mdb"), QStringLiteral("entry club"), [](Database &made) {
+        RosterTables::create(made);
+        Meets meets;
+        meets.setDB(made);
+        meets.createTable();
+    });
     oldMeet = addMeet("Old meet", QDate(2023, 12, 31), 1);
     yardsMeet = addMeet("Winter yards", QDate(2024, 2, 1), 1);
     longMeet = addMeet("Spring long course", QDate(2024, 3, 1), 2);

@@ -16,6 +16,7 @@
 #include <QScopeGuard>
 
 #include <cerrno>
+#include <iterator>
 #include <functional>
 #include <map>
 
@@ -23,9 +24,14 @@ namespace {
 
 using FolderFiles = std::map<QString, QByteArray>;
 
+// What comes next in the folder after A's stopped save: a test of its own
+// each (the steps of each are many), so that they run side by side.
+const char *const NextInTheFolder[] = {"club B finalizes Summer", "club A finalizes Fall", "club B reads Summer",
+                                       "club A reads Fall"};
+
 // Two meets (Summer and Fall) in one folder, entered by two clubs (this
 // database, A, and a copy of it that is another club, B).
-class SharedMeetFolderTest : public EntryFilesFixture
+class SharedMeetFolderTest : public EntryFilesFixture, public ::testing::WithParamInterface<int>
 {
 protected:
     void SetUp() override
@@ -79,7 +85,7 @@ protected:
 // other club's finalize, the other meet's, either one's reading of a meet)
 // finishes it first: A's files are all old or all new, recorded as A's, no
 // journal is written over, and nobody is told of a bad list.
-TEST_F(SharedMeetFolderTest, ASaveStoppedInASharedFolderIsFinishedByWhatComesNext)
+TEST_P(SharedMeetFolderTest, ASaveStoppedInASharedFolderIsFinishedByWhatComesNext)
 {
     const QStringList namesA = {"ABC.Ent", "cfile01.cl2", "CTABC.sd3"};
     MeetEntryFiles clubA(db, entries, summer, relays);
@@ -116,37 +122,41 @@ TEST_F(SharedMeetFolderTest, ASaveStoppedInASharedFolderIsFinishedByWhatComesNex
         return files.errors();
     };
     const std::vector<Next> nextInTheFolder{
-        {"club B finalizes Summer", [&] { return finalizeOf(clubB, summer); }},
-        {"club A finalizes Fall", [&] { return finalizeOf(db, fall); }},
-        {"club B reads Summer", [&] { return readAs(clubB, "Summer"); }},
-        {"club A reads Fall", [&] { return readAs(db, "Fall"); }},
+        {NextInTheFolder[0], [&] { return finalizeOf(clubB, summer); }},
+        {NextInTheFolder[1], [&] { return finalizeOf(db, fall); }},
+        {NextInTheFolder[2], [&] { return readAs(clubB, "Summer"); }},
+        {NextInTheFolder[3], [&] { return readAs(db, "Fall"); }},
     };
-    for (const Next &next : nextInTheFolder) {
-        for (const bool kill : {false, true}) {
-            for (int stop = 1; stop <= steps; ++stop) {
-                SCOPED_TRACE(QStringLiteral("%1 after A's %2 at step %3").arg(next.name, kill ? "kill" : "full disk").arg(stop).toStdString());
-                restoreFolder(meetFolder, before);
-                if (kill) {
-                    const auto killed = [&] {
-                        finalizeA(endingAtStep(stop));
-                        ::_exit(0);
-                    };
-                    EXPECT_EXIT(killed(), testing::ExitedWithCode(KilledAtStep), "");
-                } else {
-                    int step = 0;
-                    EXPECT_FALSE(finalizeA([&](ReplacingFile::Step, const QString &) { return ++step == stop ? ENOSPC : 0; }));
-                }
-                EXPECT_EQ(next.run(), QStringList());
-                EXPECT_FALSE(QFile::exists(meetFolder + ReplacingFileSet::journalName()));
-                EXPECT_EQ(readAs(db, "Summer"), QStringList());
-                FolderFiles filesA;
-                for (const QString &name : namesA)
-                    filesA[name] = readFile(meetFolder + name);
-                EXPECT_TRUE(filesA == oldA || filesA == newA) << "A's files are all old or all new";
-                const ExchangeFiles seenByA(meetFolder, EntryFileOwner::ofMeetFile("Summer.vs6", ClubIdentity::of(db)));
-                for (const QString &name : namesA)
-                    EXPECT_EQ(seenByA.claimOn(name), EntryFileOwner::Claim::Own) << name.toStdString();
+    const Next &next = nextInTheFolder.at(std::size_t(GetParam()));
+    for (const bool kill : {false, true}) {
+        for (int stop = 1; stop <= steps; ++stop) {
+            SCOPED_TRACE(QStringLiteral("%1 after A's %2 at step %3").arg(next.name, kill ? "kill" : "full disk").arg(stop).toStdString());
+            restoreFolder(meetFolder, before);
+            if (kill) {
+                const auto killed = [&] {
+                    finalizeA(endingAtStep(stop));
+                    ::_exit(0);
+                };
+                EXPECT_EXIT(killed(), testing::ExitedWithCode(KilledAtStep), "");
+            } else {
+                int step = 0;
+                EXPECT_FALSE(finalizeA([&](ReplacingFile::Step, const QString &) { return ++step == stop ? ENOSPC : 0; }));
             }
+            EXPECT_EQ(next.run(), QStringList());
+            EXPECT_FALSE(QFile::exists(meetFolder + ReplacingFileSet::journalName()));
+            EXPECT_EQ(readAs(db, "Summer"), QStringList());
+            FolderFiles filesA;
+            for (const QString &name : namesA)
+                filesA[name] = readFile(meetFolder + name);
+            EXPECT_TRUE(filesA == oldA || filesA == newA) << "A's files are all old or all new";
+            const ExchangeFiles seenByA(meetFolder, EntryFileOwner::ofMeetFile("Summer.vs6", ClubIdentity::of(db)));
+            for (const QString &name : namesA)
+                EXPECT_EQ(seenByA.claimOn(name), EntryFileOwner::Claim::Own) << name.toStdString();
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryNext, SharedMeetFolderTest, ::testing::Range(0, int(std::size(NextInTheFolder))),
+                         [](const ::testing::TestParamInfo<int> &info) {
+                             return QString::fromLatin1(NextInTheFolder[info.param]).replace(' ', '_').toStdString();
+                         });

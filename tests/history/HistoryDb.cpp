@@ -1,4 +1,5 @@
 #include "HistoryDb.h"
+#include "support/BuiltOnce.h"
 
 #include "roster/RosterTables.h"
 
@@ -6,9 +7,10 @@
 
 void HistoryDb::SetUp()
 {
-    ClubDbTest::SetUp();
-    RosterTables::createSwimHistory(db);
-    RosterTables::relateSwimHistory(db);
+    BuiltOnce::create(db, dbPath(), QStringLiteral("swim history"), [](Database &made) {
+        RosterTables::createSwimHistory(made);
+        RosterTables::relateSwimHistory(made);
+    });
 }
 
 qint32 HistoryDb::addKid(const QString &first, const QString &last, const QString &sex, const QDate &birthday,

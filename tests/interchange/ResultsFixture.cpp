@@ -1,4 +1,5 @@
 #include "ResultsFixture.h"
+#include "support/BuiltOnce.h"
 
 #include "roster/RosterTables.h"
 
@@ -43,8 +44,7 @@ void ScriptedHost::offerUnmatched(const QStringList &entries, Vessa5Data &import
 
 void ResultsFixture::SetUp()
 {
-    ClubDbTest::SetUp();
-    ResultsTables::create(db);
+    BuiltOnce::create(db, dbPath(), QStringLiteral("results club"), ResultsTables::create);
     Setupdata().setDatabase(dbPath());
     Setupdata settings;
     settings.getDatabase();

@@ -1,4 +1,5 @@
 #include "PrintoutFixture.h"
+#include "support/BuiltOnce.h"
 
 #include "support/PrintedLines.h"
 
@@ -12,10 +13,11 @@
 PrintoutFixture::PrintoutFixture()
 {
     settings("[Team]\r\nTeamName=Dolphins\r\n");
-    db.create(folders.path("club.db"));
-    RosterTables::create(db);
     writeFile(folders.path("teamlist.dat"), "Gold,1,2\r\nSilver,1,2\r\nBronze,1,2\r\n");
-    RosterTables::createSquadsAndLedger(db, folders.path("teamlist.dat"));
+    BuiltOnce::create(db, folders.path("club.db"), QStringLiteral("printout club"), [this](Database &made) {
+        RosterTables::create(made);
+        RosterTables::createSquadsAndLedger(made, folders.path("teamlist.dat"));
+    });
     // The fee type is one value of the program: start each test alike.
     Bills().setFeeType(0);
     pages = std::make_unique<clsPrinters>();

@@ -10,7 +10,7 @@
 #include "platform/db/Database.h"
 #include "platform/printer/RecordingPrinter.h"
 #include "shell/DatabaseCreator.h"
-#include "support/DatabaseCreatorTestAccess.h"
+#include "shell/NewClub.h"
 #include "shell/windows/FamiliesTab.h"
 #include "shell/HelpCommands.h"
 #include "shell/windows/RelaysTab.h"
@@ -276,7 +276,7 @@ TEST_F(Ledra6Test, OpenDatabase)
     const QString other = folders.path("other/Corvalin.mdb");
     QDir().mkpath(folders.path("other"));
     {
-        std::unique_ptr<Database> db = DatabaseCreatorTestAccess::create(other);
+        std::unique_ptr<Database> db = NewClub::at(other);
         db->execute("INSERT INTO Parents (Lname1, Frname1, Memberkey, Active) VALUES ('Baker', 'Di', 1, -1)");
     }
     writeFile(folders.path("other/Valin6.ini"), "[Team]\r\nTeamName=Bakers\r\n");
@@ -308,7 +308,7 @@ TEST_F(Ledra6Test, OpenDatabaseOnAFileAnotherProgramHoldsLockedSaysSoAndRecordsN
     makeClub({{"Miller", "Anne", "", true}});
     const QString other = folders.path("other/Corvalin.mdb");
     QDir().mkpath(folders.path("other"));
-    DatabaseCreatorTestAccess::create(other);
+    NewClub::at(other);
     Ledra6 &w = start();
 
     sqlite3 *holder = nullptr;
@@ -462,7 +462,7 @@ TEST_F(Ledra6Test, OpenDatabaseAsksBeforeDroppingABillTypedInReceiveFunds)
     QTest::keyClicks(control<QPlainTextEdit>(*bills, "txMessage"), "Dues by March");
     const QString other = folders.path("other/Corvalin.mdb");
     QDir().mkpath(folders.path("other"));
-    DatabaseCreatorTestAccess::create(other);
+    NewClub::at(other);
 
     // Asked before the file dialog: a No chooses no file.
     ui.clear();

@@ -7,7 +7,7 @@
 #include "shell/ClubUpgrades.h"
 #include "shell/ZipBackup.h"
 #include "support/DatabaseCompactionTestAccess.h"
-#include "support/DatabaseCreatorTestAccess.h"
+#include "shell/NewClub.h"
 #include "support/PlainConnection.h"
 #include "support/TestFolders.h"
 #include "support/ZipEntries.h"
@@ -148,7 +148,7 @@ class KindDoorsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        db = DatabaseCreatorTestAccess::create(dbPath());
+        db = NewClub::at(dbPath());
         db->execute("INSERT INTO Squads (SquadKey, SquadName) SELECT 1, 'Blue' WHERE NOT EXISTS (SELECT 1 FROM Squads WHERE SquadKey = 1)");
         db->execute("INSERT INTO Parents (Lname1) VALUES ('Lee')");
         db->execute("INSERT INTO Kids (Frname, Lname, ParentKey, Birthday) VALUES ('Ann', 'Lee', 1, '2012-03-04')");

@@ -9,7 +9,7 @@
 #include "platform/db/Database.h"
 #include "platform/printer/RecordingPrinter.h"
 #include "shell/DatabaseCreator.h"
-#include "support/DatabaseCreatorTestAccess.h"
+#include "shell/NewClub.h"
 #include "shell/windows/FamiliesTab.h"
 #include "shell/HelpCommands.h"
 #include "shell/windows/RelaysTab.h"
@@ -410,7 +410,7 @@ TEST_F(Ledra6Test, KidsBySquadWindowFollowsTheOpenDatabase)
     makeClub({{"Smith", "John", "", true}});
     const QString other = folders.path("other/Corvalin.mdb");
     writeFile(folders.path("other/teamlist.dat"), "\"Blue\",8,10\r\n");
-    DatabaseCreatorTestAccess::create(other);
+    NewClub::at(other);
     writeFile(folders.path("other/Valin6.ini"), "[Team]\r\n");
     const auto squadsShown = [](Ledra6 &w) {
         QStringList names;
@@ -590,7 +590,7 @@ TEST_F(Ledra6Test, ModelessWindowsAreOneOfEachAndComeForwardWhenChosenAgain)
     // They close with the database.
     const QString other = folders.path("other/Corvalin.mdb");
     QDir().mkpath(folders.path("other"));
-    DatabaseCreatorTestAccess::create(other);
+    NewClub::at(other);
     writeFile(folders.path("other/Valin6.ini"), "[Team]\r\n");
     ui.answerWith(other);
     w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();

@@ -6,7 +6,7 @@
 #include "relays/Relays.h"
 #include "roster/Parents.h"
 #include "shell/DatabaseCreator.h"
-#include "support/DatabaseCreatorTestAccess.h"
+#include "shell/NewClub.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,7 +33,7 @@ void Ledra6Test::makeClubAt(const QString &path, const QList<std::tuple<QString,
                             const QList<std::pair<int, int>> &relayAges) const
 {
     QDir().mkpath(QFileInfo(path).path());
-    std::unique_ptr<Database> db = DatabaseCreatorTestAccess::create(path);
+    std::unique_ptr<Database> db = NewClub::at(path);
     Parents parents;
     parents.setDB(*db);
     parents.openTable();

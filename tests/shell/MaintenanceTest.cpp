@@ -31,8 +31,11 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -553,6 +556,20 @@ TEST_F(MaintenanceTest, TheReopenAfterACompactionWaitsForAnotherProgramsWriteAnd
             int holdMs = 0;
             std::thread writer;
             bool began = false;
+            // The write ends when its time is up or the compaction has
+            // returned, whichever comes first: a write held past the busy
+            // timeout need not be waited out once the program gave up on it.
+            std::mutex mutex;
+            std::condition_variable returned;
+            bool compactionReturned = false;
+            void compactionDone()
+            {
+                {
+                    const std::lock_guard<std::mutex> lock(mutex);
+                    compactionReturned = true;
+                }
+                returned.notify_all();
+            }
             bool mayLetGo() override { return true; }
             bool mayDropWork() override { return true; }
             void closeHolders() override
@@ -565,8 +582,11 @@ TEST_F(MaintenanceTest, TheReopenAfterACompactionWaitsForAnotherProgramsWriteAnd
                 began = sqlite3_exec(other, "BEGIN IMMEDIATE; UPDATE Parents SET Frname1 = Frname1", nullptr, nullptr,
                                      nullptr) == SQLITE_OK;
                 EXPECT_TRUE(began) << sqlite3_errmsg(other);
-                writer = std::thread([other, hold = holdMs] {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(hold));
+                writer = std::thread([this, other, hold = holdMs] {
+                    {
+                        std::unique_lock<std::mutex> lock(mutex);
+                        returned.wait_for(lock, std::chrono::milliseconds(hold), [this] { return compactionReturned; });
+                    }
                     sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
                     sqlite3_close(other);
                 });
@@ -578,6 +598,7 @@ TEST_F(MaintenanceTest, TheReopenAfterACompactionWaitsForAnotherProgramsWriteAnd
         life.setWindows(windows);
         ASSERT_TRUE(life.open(dbPath()));
         EXPECT_TRUE(life.compact());
+        windows.compactionDone();
         ASSERT_TRUE(windows.writer.joinable());
         windows.writer.join();
         EXPECT_EQ(life.isOpen(), c.opens);

@@ -3,7 +3,7 @@
 #include "platform/db/Database.h"
 #include "platform/windows/UnsavedWork.h"
 #include "shell/DatabaseCreator.h"
-#include "support/DatabaseCreatorTestAccess.h"
+#include "shell/NewClub.h"
 #include "shell/windows/FamiliesTab.h"
 #include "shell/windows/Ledra6Menus.h"
 #include "shell/windows/SwimmersTab.h"
@@ -124,7 +124,7 @@ TEST_F(Ledra6Test, EveryEnabledCommandRunsWithoutAndWithAnEmptyDatabase)
         SCOPED_TRACE(withDatabase ? "empty database" : "no database");
         window.reset();
         if (withDatabase)
-            DatabaseCreatorTestAccess::create(dbPath());
+            NewClub::at(dbPath());
         Ledra6 &w = start();
         ASSERT_EQ(w.dbOpen(), withDatabase);
         w.show();

@@ -3,7 +3,7 @@
 #include "platform/db/Database.h"
 #include "history/windows/myPlot.h"
 #include "shell/DatabaseCreator.h"
-#include "support/DatabaseCreatorTestAccess.h"
+#include "shell/NewClub.h"
 #include "shell/windows/Ledra6Menus.h"
 #include "shell/windows/SwimmersTab.h"
 #include "support/windows/CaptionCheck.h"
@@ -133,7 +133,7 @@ TEST_F(SwimmersTabClub, TheProgressChartClosesWithItsDatabase)
     SwimmersTab &tab = w.swimmersTab();
     const QString other = folders.path("other/Corvalin.mdb");
     QDir().mkpath(folders.path("other"));
-    DatabaseCreatorTestAccess::create(other);
+    NewClub::at(other);
     for (const Ledra6Menus::Command command : {Ledra6Menus::Command::OpenDatabase, Ledra6Menus::Command::CreateDatabase}) {
         SCOPED_TRACE(command);
         ui.answerWith(dbPath());
@@ -212,7 +212,7 @@ TEST_F(SwimmersTabClub, SwimmersTabKeepsTheSwimmerLastChosenWhenTheListIsRefille
     // Another database: Annie is no swimmer of it, so Results waits for a new choice.
     const QString other = folders.path("other/Corvalin.mdb");
     QDir().mkpath(folders.path("other"));
-    DatabaseCreatorTestAccess::create(other);
+    NewClub::at(other);
     ui.answerWith(other);
     w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
     settle();

@@ -3,7 +3,7 @@
 #include "WalkerUi.h"
 #include "shell/TryoutClub.h"
 #include "shell/WalkRoads.h"
-#include "support/DatabaseCreatorTestAccess.h"
+#include "shell/NewClub.h"
 #include "support/SetupdataTestAccess.h"
 
 #include "foundation/Setupdata.h"
@@ -71,7 +71,7 @@ WalkClub::~WalkClub()
 
 void WalkClub::makeClub() const
 {
-    std::unique_ptr<Database> db = DatabaseCreatorTestAccess::create(dbPath());
+    std::unique_ptr<Database> db = NewClub::at(dbPath());
     const TryoutClub club(*db, TryoutClub::Size::Full);
     // A swimmer of the former version's numbers, whose bill file is offered.
     db->execute(QStringLiteral("UPDATE Kids SET Billnum = 7 WHERE KidKey = (SELECT min(KidKey) FROM Kids)"));

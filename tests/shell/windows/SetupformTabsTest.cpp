@@ -1,7 +1,7 @@
 #include "foundation/Setupdata.h"
 #include "platform/db/Database.h"
 #include "shell/windows/Setupform.h"
-#include "support/DatabaseCreatorTestAccess.h"
+#include "shell/NewClub.h"
 #include "support/ScriptedUi.h"
 #include "support/TestFolders.h"
 #include "support/windows/OpenCell.h"
@@ -26,7 +26,7 @@ TEST(SetupformTabs, ATabClickedWithARefusedNameKeepsThePageAndTheText)
     TestFolders folders;
     const QString folder = folders.path("club");
     writeFile(folder + "/teamlist.dat", "\"Gold\",8,10\r\n");
-    const std::unique_ptr<Database> db = DatabaseCreatorTestAccess::create(folder + "/Corvalin.mdb");
+    const std::unique_ptr<Database> db = NewClub::at(folder + "/Corvalin.mdb");
     Setupdata setup;
     setup.setDatabase(folder + "/Corvalin.mdb");
     writeFile(folder + "/Valin6.ini", "[Team]\r\nTeamName=Blue Fins\r\n");

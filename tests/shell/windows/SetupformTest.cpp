@@ -5,7 +5,7 @@
 #include "platform/db/KeyLockedTableModel.h"
 #include "platform/db/Recordset.h"
 #include "shell/DatabaseCreator.h"
-#include "support/DatabaseCreatorTestAccess.h"
+#include "shell/NewClub.h"
 #include "shell/windows/Setupform.h"
 #include "support/ScriptedUi.h"
 #include "support/TestFolders.h"
@@ -44,7 +44,7 @@ protected:
         : ui(ScriptedUi::install())
     {
         writeFile(folder() + "/teamlist.dat", "\"Gold\",8,10\r\n\"Blue\",11,12\r\n");
-        db = DatabaseCreatorTestAccess::create(folder() + "/Corvalin.mdb");
+        db = NewClub::at(folder() + "/Corvalin.mdb");
         Setupdata().setDatabase(folder() + "/Corvalin.mdb");
         writeFile(valin6(), ValinLines);
     }
