@@ -74,19 +74,71 @@ function(corvalin_static_library target sources)
   # The symbol check reads a library with QtWidgets as a windows library.
   if("Qt6::Widgets" IN_LIST ARGN)
     set_property(GLOBAL PROPERTY CORVALIN_KIND_${target} windows)
+    corvalin_library_headers(${target} windows)
   else()
     set_property(GLOBAL PROPERTY CORVALIN_KIND_${target} model)
+    if("Qt6::Gui" IN_LIST ARGN)
+      corvalin_library_headers(${target} model)
+    endif()
   endif()
+endfunction()
+
+# The precompiled headers of the program's libraries: the C++ and Qt headers
+# most of their files include, one set per kind. A model library gets Qt Core
+# and Gui only, so a QtWidgets include in model code still fails to compile;
+# no header of the program is in either, so the unit check still reads every
+# header of src/ a unit includes. Each kind's header is built once, by a
+# target of its own that every library of the kind reuses (the same flags).
+set(CORVALIN_MODEL_PCH
+  <algorithm> <array> <cmath> <functional> <limits> <map> <memory> <optional> <stdexcept> <utility> <vector>
+  <QByteArray> <QDate> <QDateTime> <QDir> <QFile> <QFileInfo> <QHash> <QList> <QRegularExpression> <QSet>
+  <QString> <QStringList> <QVariant> <QtGlobal>)
+set(CORVALIN_WINDOWS_PCH
+  <QAbstractItemView> <QCheckBox> <QComboBox> <QDialog> <QEvent> <QGridLayout> <QGroupBox> <QHBoxLayout>
+  <QHeaderView> <QLabel> <QLineEdit> <QListWidget> <QObject> <QPushButton> <QRadioButton> <QTableWidget>
+  <QVBoxLayout> <QWidget>)
+
+# corvalin_library_headers(<target> model|windows)
+function(corvalin_library_headers target kind)
+  if(NOT CORVALIN_PCH)
+    return()
+  endif()
+  set(donor corvalin_${kind}_headers)
+  if(NOT TARGET ${donor})
+    set(source "${CMAKE_BINARY_DIR}/pch/${donor}.cpp")
+    file(WRITE "${source}.in" "// The ${kind} libraries' precompiled headers.\n")
+    configure_file("${source}.in" "${source}" COPYONLY)
+    add_library(${donor} OBJECT EXCLUDE_FROM_ALL "${source}")
+    target_compile_options(${donor} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1>)
+    set(headers ${CORVALIN_MODEL_PCH})
+    # GCC takes a precompiled header only where every macro it was built
+    # with is defined alike: the windows' is built without PrintSupport's,
+    # which the primitive dialogs do not link.
+    if(kind STREQUAL "windows")
+      target_link_libraries(${donor} PRIVATE Qt6::Widgets)
+      list(APPEND headers ${CORVALIN_WINDOWS_PCH})
+    else()
+      target_link_libraries(${donor} PRIVATE ${CORVALIN_MODEL_QT})
+    endif()
+    target_precompile_headers(${donor} PRIVATE ${headers})
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${donor})
 endfunction()
 
 # moc runs for a library only when one of its files declares a Q_OBJECT,
 # Q_GADGET or Q_NAMESPACE: read when CMake configures. The moc check names a
 # file that gained one in a library without moc (cmake/CheckMoc.cmake).
+# A class's .cpp includes its moc_<name>.cpp at its end, so moc's code builds
+# in the unity batch that has read the class's headers already; what is left
+# (a class that forgot it) builds in mocs_compilation.cpp, without the
+# precompiled header, which would cost more to load than an empty unit.
 function(corvalin_moc_when_needed target sources)
   foreach(source ${sources})
     file(STRINGS "${source}" meta REGEX "^[ \t]*(Q_OBJECT|Q_GADGET|Q_NAMESPACE)" LIMIT_COUNT 1)
     if(meta)
       set_target_properties(${target} PROPERTIES AUTOMOC ON)
+      set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp"
+        PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
       return()
     endif()
   endforeach()

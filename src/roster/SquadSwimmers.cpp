@@ -81,3 +81,5 @@ QVariant SquadSwimmers::headerData(int section, Qt::Orientation orientation, int
     static const char *const names[] = {"Frname", "Nickname", "Lname", "Birthday", "active"};
     return section >= 0 && section < ColumnCount ? QVariant(QLatin1String(names[section])) : QVariant();
 }
+
+#include "moc_SquadSwimmers.cpp"

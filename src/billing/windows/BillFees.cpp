@@ -202,3 +202,5 @@ QString BillFees::postedText(const SquadFeeBilling::Fee &fee, const SquadFeeBill
                     .arg(fee.name, outcome.skipped.join(QStringLiteral(", ")));
     return text;
 }
+
+#include "moc_BillFees.cpp"

@@ -163,3 +163,5 @@ void BillSwim::billIt()
     workKept();
     accept();
 }
+
+#include "moc_BillSwim.cpp"

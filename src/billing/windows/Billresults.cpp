@@ -162,3 +162,5 @@ void Billresults::printSummary()
     p.setPlain();
     p.endDoc();
 }
+
+#include "moc_Billresults.cpp"

@@ -458,3 +458,5 @@ void Paybills::printStatement()
     }
     statement.endPrint();
 }
+
+#include "moc_Paybills.cpp"

@@ -122,3 +122,5 @@ void billdata::showFeeType(qint16 feeType)
     }
     m_total->setText(FormatMask::format(total, QStringLiteral("####.00")));
 }
+
+#include "moc_billdata.cpp"

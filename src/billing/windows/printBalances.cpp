@@ -52,3 +52,5 @@ void printBalances::printIt()
     // A failure above leaves the dialog open, its choices as they were.
     accept();
 }
+
+#include "moc_printBalances.cpp"

@@ -92,3 +92,5 @@ void printBills::printIt()
                                windowTitle());
     accept();
 }
+
+#include "moc_printBills.cpp"

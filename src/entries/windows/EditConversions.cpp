@@ -135,3 +135,5 @@ void EditConversions::closeClicked()
     }
     accept();
 }
+
+#include "moc_EditConversions.cpp"

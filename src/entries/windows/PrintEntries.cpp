@@ -309,3 +309,5 @@ void PrintEntries::print()
                                                 m_pagePerGroup->isChecked(), m_relayNames->isChecked());
     reportEntriesOutput(m_entries->sheets(), ok);
 }
+
+#include "moc_PrintEntries.cpp"

@@ -126,3 +126,5 @@ void chooseRelayOnly::moveLeft()
     m_right->setCurrentItem(nullptr);
     swimmer->setRelayOnly(false);
 }
+
+#include "moc_chooseRelayOnly.cpp"

@@ -133,3 +133,5 @@ void seedCards::print()
     }
     entries.printLabels(!m_omitEvents->isChecked());
 }
+
+#include "moc_seedCards.cpp"

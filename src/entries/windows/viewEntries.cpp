@@ -410,3 +410,5 @@ QString viewEntries::ownWork() const
         return {};
     return QStringLiteral("The scratches made in View meet entries have not been saved.\rClose the window and drop them?");
 }
+
+#include "moc_viewEntries.cpp"

@@ -108,3 +108,5 @@ void addEvents::leave()
     m_chosen = false;
     UnsavedWork::leave();
 }
+
+#include "moc_addEvents.cpp"

@@ -398,3 +398,5 @@ void entryWizard::leavePrintStep()
     m_passFiles.forget();
     accept();
 }
+
+#include "moc_entryWizard.cpp"

@@ -482,3 +482,5 @@ void Printerdata::restorePagePrinter()
     if (m_printer)
         SavedPrinter::makeCurrent(m_printer->pagePrinter());
 }
+
+#include "moc_Printerdata.cpp"

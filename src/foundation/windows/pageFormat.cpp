@@ -121,3 +121,5 @@ void pageFormat::accept()
     if (stored)
         QDialog::accept();
 }
+
+#include "moc_pageFormat.cpp"

@@ -274,3 +274,5 @@ int EnterResults::rowOf(qint32 meetKey) const
     }
     return -1;
 }
+
+#include "moc_EnterResults.cpp"

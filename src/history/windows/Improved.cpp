@@ -104,3 +104,5 @@ void Improved::printIt()
                                    : QStringLiteral("No swimmer of the chosen squads has a time at this meet: "
                                                     "there is nothing to print."));
 }
+
+#include "moc_Improved.cpp"

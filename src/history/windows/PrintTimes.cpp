@@ -211,3 +211,5 @@ void PrintTimes::printIt()
     // A failure (told by the button's guard) keeps the dialog open.
     accept();
 }
+
+#include "moc_PrintTimes.cpp"

@@ -269,3 +269,5 @@ void editMeets::deleteMeet()
     }
     reject();
 }
+
+#include "moc_editMeets.cpp"

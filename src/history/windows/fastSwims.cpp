@@ -160,3 +160,5 @@ QString fastSwims::nothingToPrint(const FastestSwims::Options &options)
         who += QStringLiteral(" of the chosen age groups");
     return who + QStringLiteral(" has a %1 time to rank: there is nothing to print.").arg(course);
 }
+
+#include "moc_fastSwims.cpp"

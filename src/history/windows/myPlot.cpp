@@ -260,3 +260,5 @@ void myPlot::Printit()
     ProgressChartPrintout(pages).printChart(m_series, m_swimmerName, m_strokeText);
     pages.endDoc();
 }
+
+#include "moc_myPlot.cpp"

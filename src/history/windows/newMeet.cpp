@@ -120,3 +120,5 @@ void newMeet::leave()
     workKept();
     QDialog::reject();
 }
+
+#include "moc_newMeet.cpp"

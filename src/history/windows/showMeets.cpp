@@ -266,3 +266,5 @@ void showMeets::printAll()
     const WaitCursor wait;
     m_print(m_kidKey, m_printCourses[0]->isChecked(), m_printCourses[1]->isChecked(), m_printCourses[2]->isChecked());
 }
+
+#include "moc_showMeets.cpp"

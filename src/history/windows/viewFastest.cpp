@@ -185,3 +185,5 @@ QString viewFastest::leftOutText(const QStringList &withoutBirthday)
                           "Type the birthday in the swimmer's details to list them.")
         .arg(names);
 }
+
+#include "moc_viewFastest.cpp"

@@ -546,3 +546,5 @@ bool ImportMeet::mayLeave()
     }
     return mayDrop();
 }
+
+#include "moc_ImportMeet.cpp"

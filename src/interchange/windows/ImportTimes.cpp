@@ -119,3 +119,5 @@ void ImportTimes::importSquad()
             m_mainStatus(text);
     });
 }
+
+#include "moc_ImportTimes.cpp"

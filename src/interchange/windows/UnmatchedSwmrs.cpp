@@ -236,3 +236,5 @@ void UnmatchedSwmrs::leave()
     m_swimmers->clear();
     done(QDialog::Accepted);
 }
+
+#include "moc_UnmatchedSwmrs.cpp"

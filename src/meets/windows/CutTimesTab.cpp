@@ -264,3 +264,5 @@ void CutTimesTab::assignSingle()
     refreshGrid();
     emit changed();
 }
+
+#include "moc_CutTimesTab.cpp"

@@ -431,3 +431,5 @@ void MeetEventsTab::meetTypeChosen(const QString &typeName)
     if (name == u"special olympics")
         showSpecialStrokes(true);
 }
+
+#include "moc_MeetEventsTab.cpp"

@@ -572,3 +572,5 @@ QString Mtimes::ownWork() const
     return m_changed || editedSinceKept() ? QStringLiteral("The changes made in the meet editor have not been saved.\rClose the window and drop them?")
                      : QString();
 }
+
+#include "moc_Mtimes.cpp"

@@ -152,3 +152,5 @@ bool SessionsTab::eventFilter(QObject *watched, QEvent *event)
         QTimer::singleShot(0, m_sestext, &QLineEdit::selectAll);
     return QObject::eventFilter(watched, event);
 }
+
+#include "moc_SessionsTab.cpp"

@@ -349,3 +349,5 @@ void TimeStdEditor::insertEvent()
     }
     transaction.commit();
 }
+
+#include "moc_TimeStdEditor.cpp"

@@ -112,3 +112,5 @@ void TimeStdsDist::saveAs()
     if (const QString failure = StandardsDistribution::save(path, lines); !failure.isEmpty())
         Ui::instance().message(QStringLiteral("Could not write the file ") + path + QStringLiteral(": ") + failure);
 }
+
+#include "moc_TimeStdsDist.cpp"

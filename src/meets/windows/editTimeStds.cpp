@@ -268,3 +268,5 @@ bool editTimeStds::buildDatabase()
     StandardsBuilder::buildFile(path, choice);
     return true;
 }
+
+#include "moc_editTimeStds.cpp"

@@ -437,3 +437,6 @@ std::unique_ptr<Recordset> Database::openRecordset(const QString &source, Record
     return QueryRecordset::open(*this, m_db, *m_schema, type, table ? *table : source, params, table.has_value());
 }
 
+
+// DatabaseChanges has no .cpp of its own.
+#include "moc_DatabaseChanges.cpp"

@@ -231,3 +231,5 @@ QModelIndex KeyLockedTableModel::addRow()
     }
     return index(m_newRow, m_nameColumn);
 }
+
+#include "moc_KeyLockedTableModel.cpp"

@@ -140,3 +140,5 @@ void ListChoice::clicked(const QModelIndex &index)
         emit chosen(index);
     m_chosenSincePress = true;
 }
+
+#include "moc_ListChoice.cpp"

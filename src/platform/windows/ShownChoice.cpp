@@ -128,3 +128,5 @@ void ShownChoice::show(const Choice &choice)
     }
     m_turningBack = false;
 }
+
+#include "moc_ShownChoice.cpp"

@@ -436,3 +436,5 @@ bool TypedWork::inViewChoice(const QObject *control) const
     }
     return false;
 }
+
+#include "moc_TypedWork.cpp"

@@ -143,3 +143,5 @@ bool UnsavedWork::mayLetMeetGo()
         window->dropMeetWork();
     return true;
 }
+
+#include "moc_UnsavedWork.cpp"

@@ -207,3 +207,5 @@ bool WindowAction::takeOpenWork() const
     const QWidget *at = window();
     return !at || TypedWork::takeOpenWorkOf(*at);
 }
+
+#include "moc_WindowAction.cpp"

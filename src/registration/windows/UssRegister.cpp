@@ -572,3 +572,5 @@ void UssRegister::leave()
     hide();
     QDialog::reject();
 }
+
+#include "moc_UssRegister.cpp"

@@ -377,3 +377,5 @@ void AllRelays::cellEdited(QStandardItem *item)
                               Qt::QueuedConnection);
 }
 
+
+#include "moc_AllRelays.cpp"

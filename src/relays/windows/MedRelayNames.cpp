@@ -60,3 +60,5 @@ void MedRelayNames::fillCandidates()
     for (int i = 0; i < 4; ++i)
         fillCandidateList(m_lists[i], m_picker.offered(MedleyListStrokes[i]), MedleyListStrokes[i], true);
 }
+
+#include "moc_MedRelayNames.cpp"

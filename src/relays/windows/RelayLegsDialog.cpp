@@ -168,3 +168,5 @@ void RelayLegsDialog::closeClicked()
     m_picker.close();
     accept();
 }
+
+#include "moc_RelayLegsDialog.cpp"

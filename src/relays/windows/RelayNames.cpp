@@ -70,3 +70,5 @@ void RelayNames::removeKid()
     if (row >= 0)
         picked(m_picker.removePick(row));
 }
+
+#include "moc_RelayNames.cpp"

@@ -54,3 +54,5 @@ void DataControl::moveTo(int row)
     const int column = qMax(0, m_grid->currentIndex().column());
     m_grid->setCurrentIndex(m_grid->model()->index(row, column));
 }
+
+#include "moc_DataControl.cpp"

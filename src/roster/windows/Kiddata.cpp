@@ -160,3 +160,5 @@ qint32 Kiddata::currentKidKey() const
 {
     return m_swimmers.kidKey(m_grid->currentIndex().row());
 }
+
+#include "moc_Kiddata.cpp"

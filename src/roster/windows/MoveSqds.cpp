@@ -146,3 +146,5 @@ void MoveSqds::moveClicked()
     if (target)
         fillSwimmers(m_lsTo, m_toSwimmers, m_to);
 }
+
+#include "moc_MoveSqds.cpp"

@@ -130,3 +130,5 @@ bool MoveSwim::billsGoAlong(const QString &targetName)
                                        u'\r' + billed.join(u'\r') + u'\r' + QStringLiteral("Move the swimmer with the bills?"),
                                    windowTitle());
 }
+
+#include "moc_MoveSwim.cpp"

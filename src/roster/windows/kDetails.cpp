@@ -544,3 +544,5 @@ void kDetails::deleteClicked()
     m_kids->deleteSwimmer();
     accept();
 }
+
+#include "moc_kDetails.cpp"

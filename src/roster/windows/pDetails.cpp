@@ -322,3 +322,5 @@ bool pDetails::familyStillStored() const
     stored.openTable();
     return stored.find(m_parents->parentkey());
 }
+
+#include "moc_pDetails.cpp"

@@ -152,3 +152,5 @@ void prRoster::printSelected()
     if (!printed && m_rosterOption->isChecked())
         Ui::instance().message(QStringLiteral("No chosen squad has an active swimmer: there is no roster to print."));
 }
+
+#include "moc_prRoster.cpp"

@@ -221,3 +221,5 @@ Labels &printLabels::labels()
         m_labels = std::make_unique<Labels>();
     return *m_labels;
 }
+
+#include "moc_printLabels.cpp"

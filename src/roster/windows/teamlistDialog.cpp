@@ -211,3 +211,5 @@ void teamlist::printEntry(const Recordset &row, qint32 end)
     const qint32 room = end - p.X() - std::max(p.textWidth(born), p.textWidth(dateRoom)) - p.textWidth(QStringLiteral(" "));
     p.lPrint(p.cutToWidth(name, room) + born);
 }
+
+#include "moc_teamlistDialog.cpp"

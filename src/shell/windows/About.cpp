@@ -77,3 +77,5 @@ bool About::eventFilter(QObject *watched, QEvent *event)
     }
     return QDialog::eventFilter(watched, event);
 }
+
+#include "moc_About.cpp"

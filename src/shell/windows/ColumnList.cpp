@@ -70,3 +70,5 @@ void ColumnList::fitColumns()
     for (int row = 0; row < count(); ++row)
         item(row)->setSizeHint(entry);
 }
+
+#include "moc_ColumnList.cpp"

@@ -34,3 +34,5 @@ bool CorvalinApplication::deliverEvent(QObject *receiver, QEvent *event)
 {
     return QApplication::notify(receiver, event);
 }
+
+#include "moc_CorvalinApplication.cpp"

@@ -150,3 +150,5 @@ QStringList EasterEgg::rowsFrom(int first, int last) const
         rows << m_lines[n - 1] << QString();
     return rows;
 }
+
+#include "moc_EasterEgg.cpp"

@@ -134,3 +134,5 @@ void FamiliesTab::listClicked()
     m_bill->setEnabled(true);
     emit familyClicked(chosenFamily());
 }
+
+#include "moc_FamiliesTab.cpp"

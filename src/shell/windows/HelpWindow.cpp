@@ -69,3 +69,5 @@ void HelpWindow::followLink(const QUrl &link)
     if (!Desktop::open(link.toString()))
         Ui::instance().message(QStringLiteral("Could not open ") + link.toString());
 }
+
+#include "moc_HelpWindow.cpp"

@@ -304,3 +304,5 @@ void Ledra6::about()
     About box(this);
     box.exec();
 }
+
+#include "moc_Ledra6.cpp"

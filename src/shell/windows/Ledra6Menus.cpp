@@ -257,3 +257,5 @@ void Ledra6Menus::buildToolbar(QMainWindow &window)
     // Enabled by the first swimmer chosen in the Swimmers tab.
     m_buttons.value(Button::Results)->setEnabled(false);
 }
+
+#include "moc_Ledra6Menus.cpp"

@@ -34,3 +34,5 @@ OptionFrame *OptionFrame::courses(const QString &prefix, QWidget *parent)
     return new OptionFrame(QStringLiteral("Course"), {prefix + u'0', prefix + u'1', prefix + u'2'},
                            {QStringLiteral("Yds"), QStringLiteral("Lcm"), QStringLiteral("Scm")}, parent);
 }
+
+#include "moc_OptionFrame.cpp"

@@ -115,3 +115,5 @@ void RelaysTab::showAllRelays()
     window.exec();
     showRelayTimes();
 }
+
+#include "moc_RelaysTab.cpp"

@@ -574,3 +574,5 @@ QString Setupform::ownWork() const
                                     "Close the window and drop the parameters?")
                    : QString();
 }
+
+#include "moc_Setupform.cpp"

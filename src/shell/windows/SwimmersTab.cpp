@@ -311,3 +311,5 @@ void SwimmersTab::plot()
     m_plot->raise();
     m_plot->plotit_Click();
 }
+
+#include "moc_SwimmersTab.cpp"
