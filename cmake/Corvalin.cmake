@@ -161,12 +161,17 @@ set(CORVALIN_TEST_WINDOWS_PCH
   <QTabWidget> <QTableView> <QTableWidget> <QWidget>)
 
 # The code of the tests and benchmarks themselves, not the program's libraries
-# they run: -O1, and line tables only for debugging information (a failure's
-# stack still names file and line; full debugging information of the test
-# bodies was nearly half their build time). Their executables link with lld
-# when installed.
+# they run: -O1 unless another level is named, and line tables only for
+# debugging information (a failure's stack still names file and line; full
+# debugging information of the test bodies was nearly half their build time).
+# Their executables link with lld when installed.
+#   corvalin_own_code(<target> [<optimisation>])
 function(corvalin_own_code target)
-  target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O1> $<$<CONFIG:RelWithDebInfo>:-g1>)
+  set(level -O1)
+  if(ARGC GREATER 1)
+    set(level ${ARGV1})
+  endif()
+  target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:${level}> $<$<CONFIG:RelWithDebInfo>:-g1>)
   get_target_property(type ${target} TYPE)
   if(CORVALIN_LLD AND type STREQUAL "EXECUTABLE")
     target_link_options(${target} PRIVATE -fuse-ld=lld)
@@ -176,15 +181,18 @@ endfunction()
 # Every test file gets QtPrinters.h: through the precompiled header, or forced.
 # The header is built once for the model's tests (by corvalin_test_support) and
 # once for the windows' (corvalin_test_windows_support); each suite reuses its
-# kind's. The tests' own code builds as corvalin_own_code says: most of a
-# suite's build time was the optimiser and the debugging information of test
-# bodies; the program's libraries they test keep the build type's settings.
+# kind's, so it is built at the tests' own flags. The tests' own code builds
+# unoptimised: most of a suite's build time is generating the code of test
+# bodies and of the templates they instantiate, and the time a test takes is
+# spent in the program's libraries, which keep the build type's settings.
 #   corvalin_test_settings(<target> <windows> [<support library to reuse from>])
 function(corvalin_test_settings target windows)
-  corvalin_own_code(${target})
+  corvalin_own_code(${target} -O0)
   # Test files of one suite share names at file scope (a walk's fixtures):
-  # they build in batches of 8, the program's libraries in larger ones.
-  set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE 8)
+  # they build in batches of 16, where every name at file scope is unique.
+  # Each file's templates and inline code are generated once per batch, so
+  # two batches of 8 merged took a quarter less CPU.
+  set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE 16)
   if(NOT CORVALIN_PCH)
     target_compile_options(${target} PRIVATE -include "${CMAKE_SOURCE_DIR}/tests/support/QtPrinters.h")
   elseif(ARGC GREATER 2)

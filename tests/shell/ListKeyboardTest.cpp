@@ -56,7 +56,7 @@ namespace {
 
 // How a list takes a choice: its current line is chosen, or (where a click
 // acts as a button) only a click or Space presses a line.
-enum class Walk { Choose, Press };
+enum class KeyWalk { Choose, Press };
 
 // One list of a window: how to open the window, and the list's name; where a
 // choice changes nothing the window shows, what the window will use of it.
@@ -65,7 +65,7 @@ struct KeyboardList
     const char *name;
     std::function<std::unique_ptr<QWidget>()> open;
     const char *list;
-    Walk walk = Walk::Choose;
+    KeyWalk walk = KeyWalk::Choose;
     std::function<QString(const QWidget &)> used = {};
 };
 
@@ -151,9 +151,9 @@ bool choosesMany(const QAbstractItemView &view)
     return view.selectionMode() == QAbstractItemView::MultiSelection;
 }
 
-QList<WalkStep> walkSteps(const QAbstractItemView &view, Walk walk)
+QList<WalkStep> walkSteps(const QAbstractItemView &view, KeyWalk walk)
 {
-    if (walk == Walk::Press)
+    if (walk == KeyWalk::Press)
         return {{{Qt::Key_Down}, {}, false}, {{Qt::Key_Space}, {}}, {{Qt::Key_End}, {}, false}, {{Qt::Key_Space}, {}}};
     if (choosesMany(view))
         return {{{Qt::Key_Down, Qt::Key_Space}, {}}, {{Qt::Key_End, Qt::Key_Space}, {}}};
@@ -528,7 +528,7 @@ TEST_F(ListKeyboardTest, EveryListFollowsTheKeyboardAsItFollowsTheMouse)
          "evlist"},
         {"Relay-only swimmers", relayOnlyChooser(true), "lsNoEvents"},
         // Its button is enabled from the start: what it will move is the choice.
-        {"Relay-only swimmers", relayOnlyChooser(false), "lsRelayOnly", Walk::Choose, currentLine("lsRelayOnly")},
+        {"Relay-only swimmers", relayOnlyChooser(false), "lsRelayOnly", KeyWalk::Choose, currentLine("lsRelayOnly")},
         {"View entries", entriesViewer(false), "lsEvents"},
         {"View entries", entriesViewer(true), "lsEntries"},
         {"Import team times",
@@ -547,7 +547,7 @@ TEST_F(ListKeyboardTest, EveryListFollowsTheKeyboardAsItFollowsTheMouse)
          "Teams"},
         {"Create time standards", standardsCreator(), "lsAgeGroups"},
         // Its Remove button is enabled from the start: what it will remove is the choice.
-        {"Create time standards", standardsCreator(), "lsTimeClasses", Walk::Choose, currentLine("lsTimeClasses")},
+        {"Create time standards", standardsCreator(), "lsTimeClasses", KeyWalk::Choose, currentLine("lsTimeClasses")},
         {"Edit time standards",
          [this]() -> std::unique_ptr<QWidget> {
              auto window = std::make_unique<TimeStdEditor>();
@@ -569,7 +569,7 @@ TEST_F(ListKeyboardTest, EveryListFollowsTheKeyboardAsItFollowsTheMouse)
         {"Relay legs", relayLegs<RelayNames>(1, 3), "lsEntrants"},
         {"Relay legs", relayLegs<RelayNames>(1, 2), "lsEvents"},
         {"Medley relay legs", relayLegs<MedRelayNames>(2, 1, "BackList"), "lsEvents"},
-        {"Medley relay legs", relayLegs<MedRelayNames>(2), "BackList", Walk::Press},
+        {"Medley relay legs", relayLegs<MedRelayNames>(2), "BackList", KeyWalk::Press},
         {"Meet entry",
          [this]() -> std::unique_ptr<QWidget> {
              auto window = std::make_unique<entryWizard>();
@@ -579,7 +579,7 @@ TEST_F(ListKeyboardTest, EveryListFollowsTheKeyboardAsItFollowsTheMouse)
              control<QAbstractButton>(*window, "btNext")->click();
              return window;
          },
-         "sqdlist", Walk::Choose,
+         "sqdlist", KeyWalk::Choose,
          [](const QWidget &window) {
              QStringList squads;
              for (const QListWidgetItem *item : control<QListWidget>(window, "sqdlist")->selectedItems())
