@@ -1,12 +1,19 @@
 cmake_minimum_required(VERSION 3.25)
 
-# Fails when a file of the program below src/ runs past 600 lines: past that a
-# file holds two jobs, and is split where they part. Run by ctest (test
-# file_length) with -DSOURCE_DIR=<repository>; a test of the check runs it on
-# a tree of its own.
+# Fails when a source the build compiles (a .cpp or .h below src/, tests/,
+# bench/, fuzz/ or tools/) runs past 600 lines: past that a file holds two
+# jobs, and is split where they part. Run by ctest (test file_length) with
+# -DSOURCE_DIR=<repository>; ctest check_file_length runs it on a tree of its
+# own (tests/checks/RunFileLengthCheck.cmake).
 
 set(longest 600)
-file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/src/*.cpp" "${SOURCE_DIR}/src/*.h")
+set(folders src tests bench fuzz tools)
+set(patterns "")
+foreach(folder ${folders})
+  list(APPEND patterns "${SOURCE_DIR}/${folder}/*.cpp" "${SOURCE_DIR}/${folder}/*.h")
+endforeach()
+file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" ${patterns})
+list(SORT sources)
 set(too_long "")
 foreach(source ${sources})
   # file(STRINGS) skips empty lines: count the line ends instead.
@@ -20,4 +27,5 @@ endforeach()
 if(too_long)
   message(FATAL_ERROR "Files longer than ${longest} lines (split each where its jobs part):${too_long}")
 endif()
-message("No file below src/ is longer than ${longest} lines.")
+list(JOIN folders "/, " named)
+message("No source below ${named}/ is longer than ${longest} lines.")
