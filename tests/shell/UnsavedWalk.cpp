@@ -5,64 +5,28 @@
 #include "WalkRefusedCellChecks.h"
 
 #include "Ledra6Fixture.h"
-#include "WalkRoads.h"
-#include "WaysOut.h"
-#include "support/windows/ActionWays.h"
-#include "support/windows/ListClicks.h"
-#include "support/windows/NextModal.h"
-#include "support/windows/Settle.h"
 #include "support/windows/Typing.h"
 
-#include "foundation/windows/AgeRangeValidator.h"
-#include "foundation/windows/AgeValidator.h"
-#include "foundation/windows/AmountValidator.h"
-#include "foundation/windows/DistanceValidator.h"
-#include "foundation/windows/TimeValidator.h"
 #include "platform/windows/UnsavedWork.h"
-#include "platform/windows/WindowAction.h"
-#include "roster/windows/FormControls.h"
-#include "shell/windows/FamiliesTab.h"
-#include "shell/windows/Ledra6Menus.h"
-#include "shell/windows/RelaysTab.h"
-#include "shell/windows/SwimmersTab.h"
-#include "foundation/AgeRangeText.h"
-#include "foundation/AgeText.h"
-#include "foundation/Numbers.h"
 #include "foundation/stroke.h"
 #include "foundation/times.h"
-#include "platform/db/Currency.h"
 #include "platform/db/Database.h"
-#include "platform/db/TableDef.h"
 
 #include <QAbstractButton>
-#include <QAbstractItemView>
-#include <QAction>
-#include <QApplication>
-#include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QFileInfo>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMap>
-#include <QMenu>
-#include <QShortcut>
-#include <QTimer>
-#include <QMenuBar>
-#include <QMetaEnum>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
-#include <QStackedWidget>
-#include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
-#include <QTimer>
-
 
 namespace UnsavedWalk {
+
+namespace {
 
 // Dialog classes that hold nothing typed to keep, each with the reason. A
 // dialog class of the program either derives from UnsavedWork or is named
@@ -120,6 +84,7 @@ const QMap<QString, QString> StoredAsTyped{
 // Cancel buttons that drop what was typed, as the user asks by pressing them.
 const QStringList ExplicitCancel{"pDetails", "kDetails", "Setupform", "newMeet", "pageFormat", "Printerdata"};
 
+} // namespace
 
 QString caption(const QAbstractButton &button)
 {
@@ -131,6 +96,8 @@ QString classOf(const QWidget &window)
 {
     return QString::fromLatin1(window.metaObject()->className());
 }
+
+namespace {
 
 // The classes of the program, read from its headers: every class that
 // derives from another, and the dialog classes among them (those deriving,
@@ -189,6 +156,8 @@ void typeInto(QWidget &window)
             QTest::keyClicks(text, "7");
     }
 }
+
+} // namespace
 
 // A file dialog was shown.
 bool choseAFile(const ScriptedUi &ui)

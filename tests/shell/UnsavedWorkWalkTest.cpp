@@ -5,57 +5,25 @@
 #include "support/windows/ActionWays.h"
 #include "support/windows/ListClicks.h"
 #include "support/windows/NextModal.h"
-#include "support/windows/Settle.h"
-#include "support/windows/Typing.h"
 
-#include "foundation/windows/AgeRangeValidator.h"
-#include "foundation/windows/AgeValidator.h"
-#include "foundation/windows/AmountValidator.h"
-#include "foundation/windows/DistanceValidator.h"
-#include "foundation/windows/TimeValidator.h"
-#include "platform/windows/UnsavedWork.h"
-#include "platform/windows/WindowAction.h"
-#include "roster/windows/FormControls.h"
-#include "shell/windows/FamiliesTab.h"
 #include "shell/windows/Ledra6Menus.h"
-#include "shell/windows/RelaysTab.h"
-#include "shell/windows/SwimmersTab.h"
-#include "foundation/AgeRangeText.h"
-#include "foundation/AgeText.h"
-#include "foundation/Numbers.h"
-#include "foundation/stroke.h"
 #include "foundation/times.h"
-#include "platform/db/Currency.h"
 #include "platform/db/Database.h"
-#include "platform/db/TableDef.h"
 
 #include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
-#include <QComboBox>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QMap>
 #include <QMenu>
-#include <QShortcut>
 #include <QTimer>
-#include <QMenuBar>
 #include <QMetaEnum>
-#include <QPlainTextEdit>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QSet>
-#include <QStackedWidget>
-#include <QTabWidget>
 #include <QTest>
-#include <QTextEdit>
 #include <QTimer>
-
 
 namespace {
 

@@ -2,62 +2,19 @@
 #include "UnsavedWalk.h"
 
 #include "Ledra6Fixture.h"
-#include "WalkRoads.h"
-#include "WaysOut.h"
-#include "support/windows/ActionWays.h"
-#include "support/windows/ListClicks.h"
-#include "support/windows/NextModal.h"
 #include "support/windows/Settle.h"
-#include "support/windows/Typing.h"
 
-#include "foundation/windows/AgeRangeValidator.h"
-#include "foundation/windows/AgeValidator.h"
-#include "foundation/windows/AmountValidator.h"
-#include "foundation/windows/DistanceValidator.h"
-#include "foundation/windows/TimeValidator.h"
-#include "platform/windows/UnsavedWork.h"
-#include "platform/windows/WindowAction.h"
-#include "roster/windows/FormControls.h"
-#include "shell/windows/FamiliesTab.h"
-#include "shell/windows/Ledra6Menus.h"
-#include "shell/windows/RelaysTab.h"
-#include "shell/windows/SwimmersTab.h"
-#include "foundation/AgeRangeText.h"
-#include "foundation/AgeText.h"
 #include "foundation/Numbers.h"
-#include "foundation/stroke.h"
 #include "foundation/times.h"
 #include "platform/db/Currency.h"
-#include "platform/db/Database.h"
-#include "platform/db/TableDef.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
-#include <QAction>
-#include <QApplication>
-#include <QComboBox>
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QFileInfo>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QMap>
-#include <QMenu>
-#include <QShortcut>
-#include <QTimer>
-#include <QMenuBar>
-#include <QMetaEnum>
-#include <QPlainTextEdit>
 #include <QPointer>
-#include <QRegularExpression>
-#include <QSet>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
-#include <QTextEdit>
-#include <QTimer>
-
 
 namespace UnsavedWalk {
 
@@ -96,6 +53,8 @@ bool cellShowsTyped(const QString &shown, const QString &typed)
     return time && timeTyped && qRound(*time * 100) == qRound(*timeTyped * 100);
 }
 
+namespace {
+
 // The cell typed was stored as typed (a grid that stores each cell shows it
 // in its column, also when it refilled its rows) or refused in words.
 bool cellStoredOrRefused(const QAbstractItemModel *model, int column, const QString &typed, const ScriptedUi &ui)
@@ -108,6 +67,8 @@ bool cellStoredOrRefused(const QAbstractItemModel *model, int column, const QStr
     }
     return false;
 }
+
+} // namespace
 
 // The window closed by its close box with a cell still being typed: the
 // cell is stored as typed (the grid shows it), refused in words, or the

@@ -6,7 +6,6 @@
 #include "WaysOut.h"
 #include "support/windows/ActionWays.h"
 #include "support/windows/ListClicks.h"
-#include "support/windows/NextModal.h"
 #include "support/windows/Settle.h"
 #include "support/windows/Typing.h"
 
@@ -15,51 +14,25 @@
 #include "foundation/windows/AmountValidator.h"
 #include "foundation/windows/DistanceValidator.h"
 #include "foundation/windows/TimeValidator.h"
-#include "platform/windows/UnsavedWork.h"
-#include "platform/windows/WindowAction.h"
-#include "roster/windows/FormControls.h"
-#include "shell/windows/FamiliesTab.h"
-#include "shell/windows/Ledra6Menus.h"
-#include "shell/windows/RelaysTab.h"
-#include "shell/windows/SwimmersTab.h"
 #include "foundation/AgeRangeText.h"
 #include "foundation/AgeText.h"
 #include "foundation/Numbers.h"
 #include "foundation/stroke.h"
 #include "foundation/times.h"
 #include "platform/db/Currency.h"
-#include "platform/db/Database.h"
-#include "platform/db/TableDef.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
-#include <QAction>
-#include <QApplication>
-#include <QComboBox>
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMap>
-#include <QMenu>
-#include <QShortcut>
-#include <QTimer>
-#include <QMenuBar>
-#include <QMetaEnum>
-#include <QPlainTextEdit>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QSet>
-#include <QStackedWidget>
-#include <QTabWidget>
 #include <QTest>
-#include <QTextEdit>
-#include <QTimer>
-
 
 namespace UnsavedWalk {
+
+namespace {
 
 // The texts a volunteer types into a box of each kind, as the tryouts list
 // them; a box whose validator is of no kind here is not typed into.
@@ -76,6 +49,8 @@ QStringList textsOfItsKind(const QValidator *validator)
         return {"1,250.00", "1,25", "12,50", "1e3", "$5", " 35.555 ", "0.005", "-0", "-0.01", "999999.99", "1000000", "abc"};
     return {};
 }
+
+} // namespace
 
 // Every box held to a kind of value shows each text of its kind typed into
 // it key by key, as typed: a box may say a text is no value yet, never drop
@@ -95,6 +70,8 @@ QStringList keystrokesDropped(QWidget &window)
     }
     return faults;
 }
+
+namespace {
 
 // What a text reads as through the one reader of the box's kind, written
 // out to be compared; nothing when the reader takes no value from it.
@@ -223,6 +200,8 @@ int cellsShowing(QWidget &window, const QValidator *validator, const QString &va
     }
     return count;
 }
+
+} // namespace
 
 // Each text of its kind typed into a box held to a kind, and the action that
 // stores the box pressed (its button, or Return): the action refuses the

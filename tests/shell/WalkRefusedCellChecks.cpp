@@ -6,61 +6,31 @@
 #include "WalkRoads.h"
 #include "WaysOut.h"
 #include "support/windows/ActionWays.h"
-#include "support/windows/ListClicks.h"
-#include "support/windows/NextModal.h"
 #include "support/windows/Settle.h"
 #include "support/windows/Typing.h"
 
-#include "foundation/windows/AgeRangeValidator.h"
-#include "foundation/windows/AgeValidator.h"
-#include "foundation/windows/AmountValidator.h"
-#include "foundation/windows/DistanceValidator.h"
-#include "foundation/windows/TimeValidator.h"
-#include "platform/windows/UnsavedWork.h"
 #include "platform/windows/WindowAction.h"
-#include "roster/windows/FormControls.h"
-#include "shell/windows/FamiliesTab.h"
-#include "shell/windows/Ledra6Menus.h"
-#include "shell/windows/RelaysTab.h"
-#include "shell/windows/SwimmersTab.h"
-#include "foundation/AgeRangeText.h"
-#include "foundation/AgeText.h"
-#include "foundation/Numbers.h"
-#include "foundation/stroke.h"
 #include "foundation/times.h"
-#include "platform/db/Currency.h"
-#include "platform/db/Database.h"
-#include "platform/db/TableDef.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QFileInfo>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMap>
 #include <QMenu>
 #include <QShortcut>
 #include <QTimer>
-#include <QMenuBar>
-#include <QMetaEnum>
-#include <QPlainTextEdit>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QSet>
-#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
-#include <QTextEdit>
 #include <QTimer>
 
-
 namespace UnsavedWalk {
+
+namespace {
 
 // How the user starts one action of the window, by its name.
 struct StartedAction
@@ -164,7 +134,6 @@ bool ranBesideItsRefusal(const ScriptedUi &ui)
     return std::any_of(ui.shown().begin(), ui.shown().end(), [](const ScriptedUi::Shown &shown) { return shown.kind != "message"; });
 }
 
-
 // What a refusal of the text says of it: the text itself, a tab named.
 bool namesTheText(const QString &said, const QString &typed)
 {
@@ -220,6 +189,8 @@ QStringList savedWithTheCellTaken(QWidget &window, QAbstractItemView &view, Scri
     }
     return faults;
 }
+
+} // namespace
 
 // Every action of the window started as the user starts it while a cell
 // holds a text its column refuses: the refusal is said in words naming the
