@@ -19,6 +19,7 @@
 #include "support/windows/AccessKeyCheck.h"
 #include "support/windows/GrowthCheck.h"
 #include "support/windows/OpenCell.h"
+#include "support/windows/Settle.h"
 #include "support/windows/Typing.h"
 
 #include <QDateTime>
