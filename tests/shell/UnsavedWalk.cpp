@@ -5,6 +5,7 @@
 #include "WalkRefusedCellChecks.h"
 
 #include "Ledra6Fixture.h"
+#include "support/windows/CaptionCheck.h"
 #include "support/windows/Typing.h"
 
 #include "platform/windows/UnsavedWork.h"
@@ -177,6 +178,9 @@ void Walk::examine(QWidget &window)
     m_seen << name;
     m_faults << boxesPastTheirColumn(window, m_columnSizes);
     m_faults << gridEditorsPastTheirColumn(window, m_columnSizes);
+    keepScreenshot(window);
+    for (const QString &cut : cutCaptions(window))
+        m_faults << name + ": " + cut;
     auto *work = qobject_cast<UnsavedWork *>(&window);
     if (!work) {
         if (!HoldNoTypedWork.contains(name))

@@ -50,7 +50,8 @@ void answerTheCommand(ScriptedUi &ui)
 // own (Esc, the close box, Close, Quit, Cancel) and the main window's (Exit,
 // the title bar, Open, Create, Compact). A window holding work asks each
 // time, default No, and No keeps it all. Every dialog class of the program
-// is walked or named. A box named after a text column takes no more than the
+// is walked or named. Every caption of every window shows whole, off its
+// frame's lines. A box named after a text column takes no more than the
 // column holds. A box held to a kind shows each text of its kind as typed,
 // and its action refuses the text in words or stores the value shown.
 TEST_F(Ledra6Test, EveryWindowTheMenusOpenAsksAtEveryWayOutAboutItsTypedWork)

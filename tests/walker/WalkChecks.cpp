@@ -4,6 +4,7 @@
 #include "WalkClub.h"
 #include "WalkStep.h"
 #include "WalkerUi.h"
+#include "support/windows/CaptionCheck.h"
 #include "support/windows/OpenCell.h"
 
 #include "meets/Meet.h"
@@ -84,6 +85,17 @@ QStringList WalkChecks::after(const QPointer<QWidget> &window, const Move &move,
     faults << goodValueFaults(window, move, seen);
     faults << databaseFaults();
     faults << meetFileFaults();
+    faults << captionFaults(window);
+    return faults;
+}
+
+QStringList WalkChecks::captionFaults(const QPointer<QWidget> &window)
+{
+    QStringList faults;
+    if (!window || !window->isVisible())
+        return faults;
+    for (const QString &cut : cutCaptions(*window))
+        faults << QStringLiteral("caption: %1: %2").arg(window->objectName(), cut);
     return faults;
 }
 

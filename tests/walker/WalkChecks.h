@@ -23,7 +23,9 @@ class WalkClub;
 //                   after the action, so it was dropped;
 //  "good value"     a good value typed and taken with Return in a box that
 //                   stores what is typed was neither stored nor asked or
-//                   told about.
+//                   told about;
+//  "caption"        a caption of the window is cut off, runs under its
+//                   neighbour or past its edge, or sits on a frame's line.
 class WalkChecks
 {
 public:
@@ -43,6 +45,7 @@ private:
     QStringList meetFileFaults();
     QStringList refusedCellFaults(const QPointer<QWidget> &window, const MoveSeen &seen) const;
     QStringList goodValueFaults(const QPointer<QWidget> &window, const Move &move, const MoveSeen &seen);
+    static QStringList captionFaults(const QPointer<QWidget> &window);
     qint64 dataVersion();
 
     WalkClub &m_club;

@@ -1,10 +1,13 @@
 #include "foundation/windows/FormGeometry.h"
 
+#include "foundation/windows/FrameRoom.h"
+
 #include "platform/printer/PrintFonts.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QWidget>
@@ -23,6 +26,7 @@ public:
         if (event->type() == QEvent::Show) {
             if (auto *form = qobject_cast<QWidget *>(watched)) {
                 form->removeEventFilter(this);
+                FrameRoom::fit(form);
                 fitCaptions(form);
             }
         }
@@ -42,7 +46,9 @@ private:
     static int roomOf(const QWidget *widget)
     {
         const QWidget *parent = widget->parentWidget();
-        int right = parent->width();
+        // Within a frame, the room ends at its side line.
+        const auto *frame = qobject_cast<const QGroupBox *>(parent);
+        int right = frame ? frame->contentsRect().right() + 1 : parent->width();
         const QRect own = widget->geometry();
         for (const QObject *object : parent->children()) {
             const auto *sibling = qobject_cast<const QWidget *>(object);

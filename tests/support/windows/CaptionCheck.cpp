@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QPixmap>
 #include <QLabel>
 #include <QRadioButton>
@@ -34,6 +35,30 @@ const QWidget *overlapped(const QWidget &form, const QWidget *caption)
     return nullptr;
 }
 
+// Where a caption must end: a frame's side line, or its parent's edge. A
+// control may be wider than its caption: its caption is what must fit.
+int edgeOf(const QWidget *parent)
+{
+    if (const auto *box = qobject_cast<const QGroupBox *>(parent))
+        return box->contentsRect().right() + 1;
+    return parent->width();
+}
+
+// A control of a titled frame above the room inside it (on the frame's
+// caption or top line) or below it (on the bottom line).
+QString onTheFrame(const QWidget *control)
+{
+    const auto *box = qobject_cast<const QGroupBox *>(control->parentWidget());
+    if (!box || box->title().isEmpty())
+        return {};
+    const QRect inside = box->contentsRect();
+    if (control->geometry().top() < inside.top())
+        return "on the caption or top line of \"" + box->title() + "\"";
+    if (control->geometry().bottom() > inside.bottom())
+        return "on the bottom line of \"" + box->title() + "\"";
+    return {};
+}
+
 } // namespace
 
 QStringList cutCaptions(const QWidget &form)
@@ -45,8 +70,10 @@ QStringList cutCaptions(const QWidget &form)
             continue;
         if (widget->width() < widget->sizeHint().width())
             cut << caption + ": cut off";
-        else if (widget->geometry().right() >= widget->parentWidget()->width())
+        else if (widget->x() + widget->sizeHint().width() > edgeOf(widget->parentWidget()))
             cut << caption + ": past the edge";
+        else if (const QString line = onTheFrame(widget); !line.isEmpty())
+            cut << caption + ": " + line;
         else if (const QWidget *neighbour = overlapped(form, widget))
             cut << caption + ": under " + neighbour->objectName();
     }

@@ -5,7 +5,8 @@
 class QWidget;
 
 // The one-line captions (labels, check boxes, option buttons) of a shown
-// form that are cut off or run under the control to their right, each as
+// form that are cut off, run under the control to their right or past their
+// parent's edge, or sit on a frame's caption or lines, each as
 // "caption: why"; empty when every caption shows whole.
 QStringList cutCaptions(const QWidget &form);
 
