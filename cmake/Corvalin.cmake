@@ -388,7 +388,7 @@ endfunction()
 # Model suites run under a QGuiApplication; WINDOWS suites under a
 # QApplication with the window helpers.
 function(corvalin_test_suite folder)
-  cmake_parse_arguments(ARG "WINDOWS" "SHARDS" "DEPENDS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "WINDOWS" "SHARDS;COST" "DEPENDS;SOURCES" ${ARGN})
   string(REPLACE "/" "_" name "${folder}")
   string(REGEX REPLACE "/.*" "" label "${folder}")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
@@ -419,9 +419,15 @@ function(corvalin_test_suite folder)
   set(environment
     "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_SOURCE_DIR}/tests/support/windows/offscreen-screen.json"
     "CORVALIN_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  # COST n: about the seconds one of its tests takes (10 unless given). A
+  # fresh build has no timings of its own, and CTest starts the dearest tests
+  # first: the long suites, not the short checks, so none of them starts last.
+  if(NOT ARG_COST)
+    set(ARG_COST 10)
+  endif()
   if(NOT ARG_SHARDS)
     add_test(NAME ${name} COMMAND test_${name})
-    set_tests_properties(${name} PROPERTIES LABELS ${label} ENVIRONMENT "${environment}")
+    set_tests_properties(${name} PROPERTIES LABELS ${label} ENVIRONMENT "${environment}" COST ${ARG_COST})
     return()
   endif()
   # SHARDS n: a suite much longer than the others runs as n CTest tests
@@ -431,7 +437,7 @@ function(corvalin_test_suite folder)
   foreach(shard RANGE ${last})
     math(EXPR number "${shard} + 1")
     add_test(NAME ${name}.${number} COMMAND test_${name})
-    set_tests_properties(${name}.${number} PROPERTIES LABELS ${label}
+    set_tests_properties(${name}.${number} PROPERTIES LABELS ${label} COST ${ARG_COST}
       ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
   endforeach()
 endfunction()
