@@ -18,6 +18,7 @@
 #include "interchange/SdifSwimmerColumns.h"
 #include "interchange/SwimRows.h"
 #include "platform/db/Database.h"
+#include "platform/db/Today.h"
 #include "relays/RelayKid.h"
 #include "relays/Relays.h"
 #include "roster/Parents.h"
@@ -406,7 +407,8 @@ qint32 SDIFile::addSwimmer(const SdifRecord &d0, const SdifName &name, int line,
     m_parents->setFrname1(firstName);
     const qint32 family = m_parents->addStored();
 
-    const QDate today = QDate::currentDate();
+    // Asking the clock's time zone is a system call; the day is kept.
+    const QDate today = Today::date();
     kids &kid = *m_kids;
     // The table stays open for the run, and nothing added is read back: a
     // reopening or a read per swimmer added cost more than the row itself.
