@@ -400,8 +400,14 @@ qint32 SDIFile::addSwimmer(const SdifRecord &d0, const SdifName &name, int line,
         m_parents->setDB(*m_db);
         m_parents->openForAdding();
     }
-    const QString lastName = HeldName::held(name.last, where(line), QStringLiteral("the last name"), m_report.problems);
-    const QString firstName = HeldName::held(name.first, where(line), QStringLiteral("the first name"), m_report.problems);
+    // Where the record stands is written out only for a name that is said.
+    const QString lastName = HeldName::held(name.last);
+    const QString firstName = HeldName::held(name.first);
+    if (HeldName::changed(name.last, lastName) || HeldName::changed(name.first, firstName)) {
+        const QString at = where(line);
+        HeldName::sayChanged(name.last, lastName, at, QStringLiteral("the last name"), m_report.problems);
+        HeldName::sayChanged(name.first, firstName, at, QStringLiteral("the first name"), m_report.problems);
+    }
     m_parents->addNew();
     m_parents->setLname1(lastName);
     m_parents->setFrname1(firstName);
