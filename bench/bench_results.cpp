@@ -53,8 +53,8 @@
 // written out only when it is said, and a date's digits without the locale:
 // instructions (small size) 67.5 million against 59.2 (1.14) before, 65.7
 // against 59.1 (1.11) after. Pairs, the builds before and after alternately
-// under load 8-18, nine runs each: adding 1.22 before (1.17-1.34), 1.15
-// after (1.10-1.22); leaving 1.16 before, 1.12 after. The swimmer's two
+// under load 7-19, twelve runs each: adding 1.22 before (1.05-1.34), 1.16
+// after (1.10-1.34); leaving 1.14 before, 1.12 after. The swimmer's two
 // inserts still cost the engine a seventh more than the floor's (the
 // columns the program sets and its kind checks' triggers).
 // The file is written as real meet software writes it: 14-character IDs in
