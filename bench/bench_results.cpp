@@ -42,6 +42,21 @@
 // first import cold and its floor warm after it. Pairs under load 16-20,
 // three runs each, before: leaving 1.17-1.30, adding 1.23-1.27; after:
 // leaving 1.10-1.14, adding 1.21-1.22.
+// Adding stayed over its goal (1.23 at rest): each swimmer added cost 56
+// microseconds of CPU against the floor's 36 (the thread's clock read around
+// each). The largest part the program could cut was one system call per
+// swimmer: the start date asked the clock's time zone (a stat of the zone
+// file, dear on this virtual machine); then the kind checks writing today's
+// date out for both dates of every swimmer and a recordset opened for the
+// added swimmers' squad. The day is now kept, its
+// text written once a day, the squad read by one query, a name's place
+// written out only when it is said, and a date's digits without the locale:
+// instructions (small size) 67.5 million against 59.2 (1.14) before, 65.7
+// against 59.1 (1.11) after. Pairs, the builds before and after alternately
+// under load 7-19, twelve runs each: adding 1.22 before (1.05-1.34), 1.16
+// after (1.10-1.34); leaving 1.14 before, 1.12 after. The swimmer's two
+// inserts still cost the engine a seventh more than the floor's (the
+// columns the program sets and its kind checks' triggers).
 // The file is written as real meet software writes it: 14-character IDs in
 // D3, hashed IDs in the D0 ID columns and the birth date in its own columns.
 

@@ -125,15 +125,33 @@ std::optional<QDate> DateText::readDigits(const QString &text, const QString &ma
     return dateOf(year->toInt(), int(year->size()), month->toInt(), day->toInt());
 }
 
+namespace {
+
+// A whole number of at least width digits, zeros before it.
+void appendPadded(QString &text, int number, int width)
+{
+    const QString digits = QString::number(number);
+    for (qsizetype i = digits.size(); i < width; ++i)
+        text += u'0';
+    text += digits;
+}
+
+} // namespace
+
 QString DateText::format(const QDate &date, const QString &mask)
 {
     QString text;
+    text.reserve(mask.size() + 8);
     for (int i = 0; i < mask.size();) {
         const QChar c = mask.at(i).toLower();
         int run = 1;
         while (i + run < mask.size() && mask.at(i + run).toLower() == c)
             ++run;
-        if (c == 'm') {
+        if ((c == 'm' || c == 'd') && run <= 2) {
+            // Digits, as the English locale writes them, without asking it:
+            // imports name dates in their refusals by the thousand.
+            appendPadded(text, c == 'm' ? date.month() : date.day(), run);
+        } else if (c == 'm') {
             run = std::min(run, 4);
             static const char *const forms[] = {"M", "MM", "MMM", "MMMM"};
             text += english().toString(date, forms[run - 1]);
@@ -141,6 +159,9 @@ QString DateText::format(const QDate &date, const QString &mask)
             run = std::min(run, 4);
             static const char *const forms[] = {"d", "dd", "ddd", "dddd"};
             text += english().toString(date, forms[run - 1]);
+        } else if (c == 'y' && run >= 4 && date.year() >= 0) {
+            run = 4;
+            appendPadded(text, date.year(), 4);
         } else if (c == 'y' && run >= 4) {
             run = 4;
             text += QStringLiteral("%1").arg(date.year(), 4, 10, QChar('0'));

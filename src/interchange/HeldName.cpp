@@ -18,10 +18,21 @@ QString HeldName::held(const QString &given)
 QString HeldName::held(const QString &given, const QString &where, const QString &what, QStringList &said)
 {
     const QString text = held(given);
-    if (text != given.trimmed())
-        said << QStringLiteral("%1: %2 \"%3\" was stored as \"%4\": a name is one line, without tabs.")
-                    .arg(where, what, TypedLine::shown(given.trimmed()), text);
+    sayChanged(given, text, where, what, said);
     return text;
+}
+
+bool HeldName::changed(const QString &given, const QString &held)
+{
+    return held != given.trimmed();
+}
+
+void HeldName::sayChanged(const QString &given, const QString &held, const QString &where, const QString &what,
+                          QStringList &said)
+{
+    if (changed(given, held))
+        said << QStringLiteral("%1: %2 \"%3\" was stored as \"%4\": a name is one line, without tabs.")
+                    .arg(where, what, TypedLine::shown(given.trimmed()), held);
 }
 
 QString HeldName::emptyText(const QString &where, const QString &what, const QString &outcome)

@@ -15,6 +15,11 @@ public:
     // The name as stored; a text naming what was taken out, with where
     // ("club.tea, line 3") and what ("the first name"), is added to said.
     static QString held(const QString &given, const QString &where, const QString &what, QStringList &said);
+    // Whether the name as stored (held) differs from the name given: what
+    // held() above then says.
+    static bool changed(const QString &given, const QString &held);
+    static void sayChanged(const QString &given, const QString &held, const QString &where, const QString &what,
+                           QStringList &said);
     // Held as above, saying nothing: for a name looked up, never stored.
     static QString held(const QString &given);
 

@@ -18,6 +18,7 @@
 #include "interchange/SdifSwimmerColumns.h"
 #include "interchange/SwimRows.h"
 #include "platform/db/Database.h"
+#include "platform/db/Today.h"
 #include "relays/RelayKid.h"
 #include "relays/Relays.h"
 #include "roster/Parents.h"
@@ -399,14 +400,21 @@ qint32 SDIFile::addSwimmer(const SdifRecord &d0, const SdifName &name, int line,
         m_parents->setDB(*m_db);
         m_parents->openForAdding();
     }
-    const QString lastName = HeldName::held(name.last, where(line), QStringLiteral("the last name"), m_report.problems);
-    const QString firstName = HeldName::held(name.first, where(line), QStringLiteral("the first name"), m_report.problems);
+    // Where the record stands is written out only for a name that is said.
+    const QString lastName = HeldName::held(name.last);
+    const QString firstName = HeldName::held(name.first);
+    if (HeldName::changed(name.last, lastName) || HeldName::changed(name.first, firstName)) {
+        const QString at = where(line);
+        HeldName::sayChanged(name.last, lastName, at, QStringLiteral("the last name"), m_report.problems);
+        HeldName::sayChanged(name.first, firstName, at, QStringLiteral("the first name"), m_report.problems);
+    }
     m_parents->addNew();
     m_parents->setLname1(lastName);
     m_parents->setFrname1(firstName);
     const qint32 family = m_parents->addStored();
 
-    const QDate today = QDate::currentDate();
+    // Asking the clock's time zone is a system call; the day is kept.
+    const QDate today = Today::date();
     kids &kid = *m_kids;
     // The table stays open for the run, and nothing added is read back: a
     // reopening or a read per swimmer added cost more than the row itself.

@@ -51,6 +51,27 @@ TEST(DateText, FixedDigitForms)
     EXPECT_FALSE(DateText::readDigits("070405", "mmddyyyy"));
 }
 
+// Months and days with one digit and with two, alone and padded, years of
+// fewer than four digits, and the named forms, whatever the machine's own
+// language.
+TEST(DateText, MonthAndDayForms)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    struct Case { QDate date; const char *mask; const char *text; };
+    const Case cases[] = {
+        {QDate(2005, 7, 4), "m/d/yyyy", "7/4/2005"},
+        {QDate(1999, 12, 31), "m/d/yy", "12/31/99"},
+        {QDate(1999, 12, 31), "mm-dd-yyyy", "12-31-1999"},
+        {QDate(987, 3, 9), "mm-dd-yyyy", "03-09-0987"},
+        {QDate(2005, 7, 4), "mmm d, yyyy", "Jul 4, 2005"},
+        {QDate(2005, 7, 4), "dddd, mmmm dd", "Monday, July 04"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(DateText::format(c.date, c.mask), QString(c.text)) << c.mask;
+    QLocale::setDefault(before);
+}
+
 TEST(DateText, PrintedDatesAreUsEnglishOnEveryMachine)
 {
     const QLocale before;

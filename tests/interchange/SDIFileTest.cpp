@@ -304,9 +304,14 @@ TEST_F(SdifImport, AssignedSwimmersGetTheirKeptRecordsAndAddedSwimmersAreNewFami
     const QString added = writeLines("added.sd3", {a0(), c1("ABC"),
                                                    d0({.name = "Quinn, Tess R", .initials = "QTR", .birth = "070813",
                                                        .sex = "F", .finals = "31.20", .finalsCourse = "S"})});
+    const QDate dayBefore = QDate::currentDate();
     const ImportReport report = run(added);
+    const QDate dayAfter = QDate::currentDate();
     ASSERT_TRUE(report.stored);
     EXPECT_EQ(report.swimmersAdded, 1);
+    // The swimmer starts on the day of the import (either day, should it run past midnight).
+    const QString started = rows("SELECT Startdate FROM Kids WHERE Lname = 'Quinn'").value(0);
+    EXPECT_TRUE(started == dayBefore.toString(Qt::ISODate) || started == dayAfter.toString(Qt::ISODate)) << started.toStdString();
     EXPECT_EQ(rows("SELECT Lname1, Frname1 FROM Parents WHERE Lname1 = 'Quinn'"), QStringList({"Quinn|Tess"}));
     EXPECT_EQ(rows("SELECT Lname, Frname, Nickname, Sex, All_Initials, Initial, Birthday, SquadKey, Active, Attached "
                    "FROM Kids WHERE Lname = 'Quinn'"),

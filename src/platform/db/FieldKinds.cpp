@@ -9,6 +9,8 @@
 
 #include <QDate>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -71,9 +73,23 @@ double realOf(const QVariant &stored)
     }
 }
 
-QString today()
+// Written out once a day, not once a date held: an import holds two
+// dates of every swimmer it adds. Kept in place, as text a thread keeps
+// needs no clean-up when the thread ends.
+QStringView today()
 {
-    return Today::date().toString(Qt::ISODate);
+    constexpr qsizetype IsoDaySize = 10;
+    thread_local QDate day;
+    thread_local std::array<char16_t, IsoDaySize> text{};
+    thread_local qsizetype size = 0;
+    const QDate now = Today::date();
+    if (now != day) {
+        const QString written = now.toString(Qt::ISODate);
+        size = std::min(written.size(), IsoDaySize);
+        std::copy_n(written.utf16(), size, text.begin());
+        day = now;
+    }
+    return QStringView(text.data(), size);
 }
 
 // The form the engine's CHECK holds: four, two and two digits.
@@ -88,7 +104,7 @@ bool isIsoDay(const QString &day)
 }
 
 // A day the calendar has, from the first day to last.
-bool isDayBetween(const QString &stored, const QString &last)
+bool isDayBetween(const QString &stored, QStringView last)
 {
     const QString day = stored.left(10);
     return isIsoDay(day) && QDate::fromString(day, Qt::ISODate).isValid() && day >= FirstDay && day <= last;
@@ -269,7 +285,7 @@ QString FieldKinds::outsideSql(const FieldDef &field)
     if (const QString rule = checkText(field); !rule.isEmpty())
         outside << QStringLiteral("NOT (%1)").arg(rule);
     if (fitsType(field) && field.kind == FieldKind::PastDate)
-        outside << QStringLiteral("substr(%1, 1, 10) > %2").arg(c, SqlText::literal(today()));
+        outside << QStringLiteral("substr(%1, 1, 10) > %2").arg(c, SqlText::literal(today().toString()));
     if (field.range && (field.type == FieldType::Integer || field.type == FieldType::Long))
         outside << QStringLiteral("%1 NOT BETWEEN %2 AND %3").arg(c).arg(field.range->first).arg(field.range->second);
     if (outside.isEmpty())
