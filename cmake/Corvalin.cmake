@@ -125,24 +125,76 @@ function(corvalin_library_headers target kind)
   target_precompile_headers(${target} REUSE_FROM ${donor})
 endfunction()
 
-# moc runs for a library only when one of its files declares a Q_OBJECT,
-# Q_GADGET or Q_NAMESPACE: read when CMake configures. The moc check names a
-# file that gained one in a library without moc (cmake/CheckMoc.cmake).
-# A class's .cpp includes its moc_<name>.cpp at its end, so moc's code builds
-# in the unity batch that has read the class's headers already; what is left
-# (a class that forgot it) builds in mocs_compilation.cpp, without the
-# precompiled header, which would cost more to load than an empty unit.
+# moc runs on each header that declares a Q_OBJECT, Q_GADGET or Q_NAMESPACE
+# (read when CMake configures), a command of its own per header, into
+# <build>/src/moc/<target>/moc_<name>.cpp. A class's .cpp includes its
+# moc_<name>.cpp at its end, so moc's code builds in the unity batch that has
+# read the class's headers already. moc reads the program's headers alone
+# (-I src): through every include folder of the target it read Qt's too,
+# about a second a header, for the same output. Its dependency file reruns a
+# header's moc when a header of the program it includes changes, and only
+# then. The moc check names a file that gained a macro where moc does not
+# run (cmake/CheckMoc.cmake), and a header whose moc file no .cpp of the
+# library includes, or two do (cmake/CheckMocIncludes.cmake): the build stops
+# there, before a link could fail with less to say.
+#   corvalin_moc_when_needed(<target> <sources>)
 function(corvalin_moc_when_needed target sources)
+  set(folder "${CMAKE_CURRENT_BINARY_DIR}/moc/${target}")
+  set(headers)
+  set(outputs)
+  set(units)
+  set(mocless)
   foreach(source ${sources})
-    file(STRINGS "${source}" meta REGEX "^[ \t]*(Q_OBJECT|Q_GADGET|Q_NAMESPACE)" LIMIT_COUNT 1)
-    if(meta)
-      set_target_properties(${target} PROPERTIES AUTOMOC ON)
-      set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp"
-        PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
-      return()
+    if(source MATCHES "\\.cpp$")
+      list(APPEND units "${source}")
     endif()
+    file(STRINGS "${source}" meta REGEX "^[ \t]*(Q_OBJECT|Q_GADGET|Q_NAMESPACE)" LIMIT_COUNT 1)
+    if(NOT meta OR NOT source MATCHES "\\.h$")
+      list(APPEND mocless "${source}")
+      continue()
+    endif()
+    get_filename_component(name "${source}" NAME_WE)
+    set(output "${folder}/moc_${name}.cpp")
+    if(output IN_LIST outputs)
+      message(FATAL_ERROR "${target}: two headers named ${name}.h declare a Q_OBJECT, Q_GADGET or Q_NAMESPACE; "
+                          "#include \"moc_${name}.cpp\" could mean either: rename one")
+    endif()
+    corvalin_moc_header(${target} "${source}" "${output}")
+    list(APPEND headers "${source}")
+    list(APPEND outputs "${output}")
   endforeach()
-  set_property(GLOBAL APPEND PROPERTY CORVALIN_MOCLESS_SOURCES ${sources})
+  set_property(GLOBAL APPEND PROPERTY CORVALIN_MOCLESS_SOURCES ${mocless})
+  # The moc check runs before the target compiles, whichever target is built.
+  add_dependencies(${target} corvalin_layer_check)
+  if(NOT outputs)
+    return()
+  endif()
+  set(list_file "${CMAKE_BINARY_DIR}/moc/${target}.cmake")
+  file(WRITE "${list_file}.in" "set(TARGET ${target})\nset(HEADERS \"${headers}\")\nset(UNITS \"${units}\")\n")
+  configure_file("${list_file}.in" "${list_file}" COPYONLY)
+  set(stamp "${CMAKE_BINARY_DIR}/moc/${target}.stamp")
+  add_custom_command(OUTPUT "${stamp}"
+    COMMAND ${CMAKE_COMMAND} -DLIST=${list_file} -DSTAMP=${stamp} -P "${CMAKE_SOURCE_DIR}/cmake/CheckMocIncludes.cmake"
+    DEPENDS ${headers} ${units} "${list_file}" "${CMAKE_SOURCE_DIR}/cmake/CheckMocIncludes.cmake"
+    COMMENT "Checking that each moc file of ${target} is included once"
+    VERBATIM)
+  add_custom_target(${target}_moc DEPENDS ${outputs} "${stamp}")
+  add_dependencies(${target} ${target}_moc)
+  target_include_directories(${target} PRIVATE "${folder}")
+endfunction()
+
+# corvalin_moc_header(<target> <header> <output>): moc of one header, with the
+# target's compile definitions (Qt's among them, as a compile sees them).
+function(corvalin_moc_header target header output)
+  set(definitions "$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>")
+  add_custom_command(OUTPUT "${output}"
+    COMMAND Qt6::moc "$<$<BOOL:${definitions}>:-D$<JOIN:${definitions},;-D>>" "-I${CMAKE_SOURCE_DIR}/src"
+            --output-dep-file --dep-file-path "${output}.d" -o "${output}" "${header}"
+    DEPENDS "${header}" "$<TARGET_FILE:Qt6::moc>"
+    DEPFILE "${output}.d"
+    COMMENT "moc ${header}"
+    COMMAND_EXPAND_LISTS
+    VERBATIM)
 endfunction()
 
 # The precompiled headers of the test suites: GoogleTest, QtTest and the Qt
@@ -312,7 +364,7 @@ endfunction()
 
 # Writes the layers for the unit check (layers.txt: "<layer>=<folder>=<dep>,...;"
 # per library), and adds the target that fails the build when a file gains a
-# Q_OBJECT in a library configured without moc. Run it after every library is
+# Q_OBJECT where moc does not run. Run it after every library is
 # declared.
 function(corvalin_layer_check)
   get_property(layers GLOBAL PROPERTY CORVALIN_LAYERS)
