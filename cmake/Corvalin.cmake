@@ -185,16 +185,26 @@ endfunction()
 
 # corvalin_moc_header(<target> <header> <output>): moc of one header, with the
 # target's compile definitions (Qt's among them, as a compile sees them).
+# moc's dependency file names the output as Ninja does, so Ninja reads it as
+# it stands: CMake's rewrite of it started a CMake a header, twice the CPU of
+# moc itself.
 function(corvalin_moc_header target header output)
   set(definitions "$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>")
+  file(RELATIVE_PATH rule "${CMAKE_BINARY_DIR}" "${output}")
+  cmake_policy(PUSH)
+  if(CMAKE_GENERATOR MATCHES "Ninja")
+    cmake_policy(SET CMP0116 OLD)
+  endif()
   add_custom_command(OUTPUT "${output}"
     COMMAND Qt6::moc "$<$<BOOL:${definitions}>:-D$<JOIN:${definitions},;-D>>" "-I${CMAKE_SOURCE_DIR}/src"
-            --output-dep-file --dep-file-path "${output}.d" -o "${output}" "${header}"
+            --output-dep-file --dep-file-path "${output}.d" --dep-file-rule-name "${rule}"
+            -o "${output}" "${header}"
     DEPENDS "${header}" "$<TARGET_FILE:Qt6::moc>"
     DEPFILE "${output}.d"
     COMMENT "moc ${header}"
     COMMAND_EXPAND_LISTS
     VERBATIM)
+  cmake_policy(POP)
 endfunction()
 
 # The precompiled headers of the test suites: GoogleTest, QtTest and the Qt
