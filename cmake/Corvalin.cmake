@@ -133,10 +133,10 @@ endfunction()
 # (-I src): through every include folder of the target it read Qt's too,
 # about a second a header, for the same output. Its dependency file reruns a
 # header's moc when a header of the program it includes changes, and only
-# then. The moc check names a file that gained a macro where moc does not
-# run (cmake/CheckMoc.cmake), and a header whose moc file no .cpp of the
-# library includes, or two do (cmake/CheckMocIncludes.cmake): the build stops
-# there, before a link could fail with less to say.
+# then. The moc check (cmake/CheckMoc.cmake) names a file that gained a macro
+# where moc does not run, and a header whose moc file no .cpp of the library
+# includes, or two do: the build stops there, before a link could fail with
+# less to say.
 #   corvalin_moc_when_needed(<target> <sources>)
 function(corvalin_moc_when_needed target sources)
   set(folder "${CMAKE_CURRENT_BINARY_DIR}/moc/${target}")
@@ -169,16 +169,11 @@ function(corvalin_moc_when_needed target sources)
   if(NOT outputs)
     return()
   endif()
-  set(list_file "${CMAKE_BINARY_DIR}/moc/${target}.cmake")
-  file(WRITE "${list_file}.in" "set(TARGET ${target})\nset(HEADERS \"${headers}\")\nset(UNITS \"${units}\")\n")
-  configure_file("${list_file}.in" "${list_file}" COPYONLY)
-  set(stamp "${CMAKE_BINARY_DIR}/moc/${target}.stamp")
-  add_custom_command(OUTPUT "${stamp}"
-    COMMAND ${CMAKE_COMMAND} -DLIST=${list_file} -DSTAMP=${stamp} -P "${CMAKE_SOURCE_DIR}/cmake/CheckMocIncludes.cmake"
-    DEPENDS ${headers} ${units} "${list_file}" "${CMAKE_SOURCE_DIR}/cmake/CheckMocIncludes.cmake"
-    COMMENT "Checking that each moc file of ${target} is included once"
-    VERBATIM)
-  add_custom_target(${target}_moc DEPENDS ${outputs} "${stamp}")
+  # The moc check reads that each moc file is included by one .cpp.
+  set_property(GLOBAL APPEND PROPERTY CORVALIN_MOC_LIBRARIES ${target})
+  set_property(GLOBAL PROPERTY CORVALIN_MOC_HEADERS_${target} "${headers}")
+  set_property(GLOBAL PROPERTY CORVALIN_MOC_UNITS_${target} "${units}")
+  add_custom_target(${target}_moc DEPENDS ${outputs})
   add_dependencies(${target} ${target}_moc)
   target_include_directories(${target} PRIVATE "${folder}")
 endfunction()
@@ -388,17 +383,38 @@ function(corvalin_layer_check)
   set(spec_file "${CMAKE_BINARY_DIR}/layers.txt")
   file(WRITE "${spec_file}.in" "${spec}")
   configure_file("${spec_file}.in" "${spec_file}" COPYONLY)
+  corvalin_moc_check()
+  add_custom_target(corvalin_layer_check ALL DEPENDS "${CMAKE_BINARY_DIR}/moc-check.stamp")
+endfunction()
+
+# The moc check's command (cmake/CheckMoc.cmake): the files moc does not run
+# on (mocless.txt), and each library moc runs for with its headers and its
+# .cpp files (moc-libraries.cmake).
+function(corvalin_moc_check)
   get_property(mocless GLOBAL PROPERTY CORVALIN_MOCLESS_SOURCES)
   set(mocless_file "${CMAKE_BINARY_DIR}/mocless.txt")
   file(WRITE "${mocless_file}.in" "${mocless}")
   configure_file("${mocless_file}.in" "${mocless_file}" COPYONLY)
+  get_property(libraries GLOBAL PROPERTY CORVALIN_MOC_LIBRARIES)
+  set(described "")
+  set(read)
+  foreach(library ${libraries})
+    get_property(headers GLOBAL PROPERTY CORVALIN_MOC_HEADERS_${library})
+    get_property(units GLOBAL PROPERTY CORVALIN_MOC_UNITS_${library})
+    string(APPEND described "list(APPEND LIBRARIES ${library})\n"
+                            "set(HEADERS_${library} \"${headers}\")\nset(UNITS_${library} \"${units}\")\n")
+    list(APPEND read ${headers} ${units})
+  endforeach()
+  set(libraries_file "${CMAKE_BINARY_DIR}/moc-libraries.cmake")
+  file(WRITE "${libraries_file}.in" "${described}")
+  configure_file("${libraries_file}.in" "${libraries_file}" COPYONLY)
   set(stamp "${CMAKE_BINARY_DIR}/moc-check.stamp")
   add_custom_command(OUTPUT "${stamp}"
-    COMMAND ${CMAKE_COMMAND} -DMOCLESS=${mocless_file} -DSTAMP=${stamp} -P "${CMAKE_SOURCE_DIR}/cmake/CheckMoc.cmake"
-    DEPENDS ${mocless} "${mocless_file}" "${CMAKE_SOURCE_DIR}/cmake/CheckMoc.cmake"
-    COMMENT "Checking that every library with a Q_OBJECT runs moc"
+    COMMAND ${CMAKE_COMMAND} -DMOCLESS=${mocless_file} -DLIBRARIES=${libraries_file} -DSTAMP=${stamp}
+            -P "${CMAKE_SOURCE_DIR}/cmake/CheckMoc.cmake"
+    DEPENDS ${mocless} ${read} "${mocless_file}" "${libraries_file}" "${CMAKE_SOURCE_DIR}/cmake/CheckMoc.cmake"
+    COMMENT "Checking that moc runs where it is needed, and its code builds once"
     VERBATIM)
-  add_custom_target(corvalin_layer_check ALL DEPENDS "${stamp}")
 endfunction()
 
 # corvalin_test_fixture(<target> FILES <path below tests>... LINK <target>...)
