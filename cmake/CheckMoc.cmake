@@ -5,7 +5,7 @@ cmake_minimum_required(VERSION 3.25)
 # a .cpp of its library includes it. Fails, naming the file, when another file
 # gains a macro, or when no .cpp includes a moc file (the class's meta-object
 # left undefined: a link failing on "vtable for ...") or two do (defined
-# twice). Run by the build (target corvalin_layer_check, before every library)
+# twice). Run by the build (target corvalin_moc_check, before every target)
 # with -DMOCLESS=<build>/mocless.txt (the files moc does not run on)
 # -DLIBRARIES=<build>/moc-libraries.cmake (LIBRARIES, and HEADERS_<library>
 # and UNITS_<library> of each) -DSTAMP=<file>.

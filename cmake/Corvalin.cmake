@@ -144,7 +144,13 @@ function(corvalin_moc_when_needed target sources)
   set(outputs)
   set(units)
   set(mocless)
+  get_target_property(base ${target} SOURCE_DIR)
   foreach(source ${sources})
+    # Objects of another target ($<TARGET_OBJECTS:...>) are that target's.
+    if(source MATCHES "^\\$<")
+      continue()
+    endif()
+    get_filename_component(source "${source}" ABSOLUTE BASE_DIR "${base}")
     if(source MATCHES "\\.cpp$")
       list(APPEND units "${source}")
     endif()
@@ -165,7 +171,7 @@ function(corvalin_moc_when_needed target sources)
   endforeach()
   set_property(GLOBAL APPEND PROPERTY CORVALIN_MOCLESS_SOURCES ${mocless})
   # The moc check runs before the target compiles, whichever target is built.
-  add_dependencies(${target} corvalin_layer_check)
+  add_dependencies(${target} corvalin_moc_check)
   if(NOT outputs)
     return()
   endif()
@@ -233,6 +239,9 @@ function(corvalin_own_code target)
   if(CORVALIN_LLD AND type STREQUAL "EXECUTABLE")
     target_link_options(${target} PRIVATE -fuse-ld=lld)
   endif()
+  # A class of their own with a Q_OBJECT gets moc as the program's do.
+  get_target_property(sources ${target} SOURCES)
+  corvalin_moc_when_needed(${target} "${sources}")
 endfunction()
 
 # Every test file gets QtPrinters.h: through the precompiled header, or forced.
@@ -368,9 +377,7 @@ function(corvalin_window_part path)
 endfunction()
 
 # Writes the layers for the unit check (layers.txt: "<layer>=<folder>=<dep>,...;"
-# per library), and adds the target that fails the build when a file gains a
-# Q_OBJECT where moc does not run. Run it after every library is
-# declared.
+# per library). Run it after every library is declared.
 function(corvalin_layer_check)
   get_property(layers GLOBAL PROPERTY CORVALIN_LAYERS)
   set(spec "")
@@ -383,13 +390,14 @@ function(corvalin_layer_check)
   set(spec_file "${CMAKE_BINARY_DIR}/layers.txt")
   file(WRITE "${spec_file}.in" "${spec}")
   configure_file("${spec_file}.in" "${spec_file}" COPYONLY)
-  corvalin_moc_check()
-  add_custom_target(corvalin_layer_check ALL DEPENDS "${CMAKE_BINARY_DIR}/moc-check.stamp")
 endfunction()
 
-# The moc check's command (cmake/CheckMoc.cmake): the files moc does not run
-# on (mocless.txt), and each library moc runs for with its headers and its
-# .cpp files (moc-libraries.cmake).
+# The moc check (cmake/CheckMoc.cmake), target corvalin_moc_check: the files
+# moc does not run on (mocless.txt), and each target moc runs for with its
+# headers and its .cpp files (moc-libraries.cmake). Declared when every
+# folder has declared its targets (the program's, the tests', the
+# benchmarks').
+cmake_language(DEFER CALL corvalin_moc_check)
 function(corvalin_moc_check)
   get_property(mocless GLOBAL PROPERTY CORVALIN_MOCLESS_SOURCES)
   set(mocless_file "${CMAKE_BINARY_DIR}/mocless.txt")
@@ -415,6 +423,7 @@ function(corvalin_moc_check)
     DEPENDS ${mocless} ${read} "${mocless_file}" "${libraries_file}" "${CMAKE_SOURCE_DIR}/cmake/CheckMoc.cmake"
     COMMENT "Checking that moc runs where it is needed, and its code builds once"
     VERBATIM)
+  add_custom_target(corvalin_moc_check ALL DEPENDS "${stamp}")
 endfunction()
 
 # corvalin_test_fixture(<target> FILES <path below tests>... LINK <target>...)
