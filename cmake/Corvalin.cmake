@@ -127,9 +127,10 @@ endfunction()
 
 # moc runs on each header that declares a Q_OBJECT, Q_GADGET or Q_NAMESPACE
 # (read when CMake configures), a command of its own per header, into
-# <build>/src/moc/<target>/moc_<name>.cpp. A class's .cpp includes its
-# moc_<name>.cpp at its end, so moc's code builds in the unity batch that has
-# read the class's headers already. moc reads the program's headers alone
+# moc/<target>/moc_<name>.cpp of the target's build folder (as deep as
+# AUTOMOC's were, so the header is included by the same path). A class's
+# .cpp includes its moc_<name>.cpp at its end, so moc's code builds in the
+# unity batch that has read the class's headers already. moc reads the program's headers alone
 # (-I src): through every include folder of the target it read Qt's too,
 # about a second a header, for the same output. Its dependency file reruns a
 # header's moc when a header of the program it includes changes, and only
