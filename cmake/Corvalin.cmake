@@ -125,25 +125,8 @@ function(corvalin_library_headers target kind)
   target_precompile_headers(${target} REUSE_FROM ${donor})
 endfunction()
 
-# moc runs for a library only when one of its files declares a Q_OBJECT,
-# Q_GADGET or Q_NAMESPACE: read when CMake configures. The moc check names a
-# file that gained one in a library without moc (cmake/CheckMoc.cmake).
-# A class's .cpp includes its moc_<name>.cpp at its end, so moc's code builds
-# in the unity batch that has read the class's headers already; what is left
-# (a class that forgot it) builds in mocs_compilation.cpp, without the
-# precompiled header, which would cost more to load than an empty unit.
-function(corvalin_moc_when_needed target sources)
-  foreach(source ${sources})
-    file(STRINGS "${source}" meta REGEX "^[ \t]*(Q_OBJECT|Q_GADGET|Q_NAMESPACE)" LIMIT_COUNT 1)
-    if(meta)
-      set_target_properties(${target} PROPERTIES AUTOMOC ON)
-      set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp"
-        PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
-      return()
-    endif()
-  endforeach()
-  set_property(GLOBAL APPEND PROPERTY CORVALIN_MOCLESS_SOURCES ${sources})
-endfunction()
+# moc: the build's own commands (cmake/Moc.cmake).
+include("${CMAKE_CURRENT_LIST_DIR}/Moc.cmake")
 
 # The precompiled headers of the test suites: GoogleTest, QtTest and the Qt
 # Core and Gui headers most tests include, and QtPrinters.h (which every test
@@ -176,6 +159,9 @@ function(corvalin_own_code target)
   if(CORVALIN_LLD AND type STREQUAL "EXECUTABLE")
     target_link_options(${target} PRIVATE -fuse-ld=lld)
   endif()
+  # A class of their own with a Q_OBJECT gets moc as the program's do.
+  get_target_property(sources ${target} SOURCES)
+  corvalin_moc_when_needed(${target} "${sources}")
 endfunction()
 
 # Every test file gets QtPrinters.h: through the precompiled header, or forced.
@@ -311,9 +297,7 @@ function(corvalin_window_part path)
 endfunction()
 
 # Writes the layers for the unit check (layers.txt: "<layer>=<folder>=<dep>,...;"
-# per library), and adds the target that fails the build when a file gains a
-# Q_OBJECT in a library configured without moc. Run it after every library is
-# declared.
+# per library). Run it after every library is declared.
 function(corvalin_layer_check)
   get_property(layers GLOBAL PROPERTY CORVALIN_LAYERS)
   set(spec "")
@@ -326,17 +310,6 @@ function(corvalin_layer_check)
   set(spec_file "${CMAKE_BINARY_DIR}/layers.txt")
   file(WRITE "${spec_file}.in" "${spec}")
   configure_file("${spec_file}.in" "${spec_file}" COPYONLY)
-  get_property(mocless GLOBAL PROPERTY CORVALIN_MOCLESS_SOURCES)
-  set(mocless_file "${CMAKE_BINARY_DIR}/mocless.txt")
-  file(WRITE "${mocless_file}.in" "${mocless}")
-  configure_file("${mocless_file}.in" "${mocless_file}" COPYONLY)
-  set(stamp "${CMAKE_BINARY_DIR}/moc-check.stamp")
-  add_custom_command(OUTPUT "${stamp}"
-    COMMAND ${CMAKE_COMMAND} -DMOCLESS=${mocless_file} -DSTAMP=${stamp} -P "${CMAKE_SOURCE_DIR}/cmake/CheckMoc.cmake"
-    DEPENDS ${mocless} "${mocless_file}" "${CMAKE_SOURCE_DIR}/cmake/CheckMoc.cmake"
-    COMMENT "Checking that every library with a Q_OBJECT runs moc"
-    VERBATIM)
-  add_custom_target(corvalin_layer_check ALL DEPENDS "${stamp}")
 endfunction()
 
 # corvalin_test_fixture(<target> FILES <path below tests>... LINK <target>...)

@@ -54,7 +54,7 @@ awk -v w="$wall" -v u="$user" -v s="$system" -v j="$jobs" 'BEGIN {
 echo "CPU per kind of target (min, commands):"
 awk '
 function kind(out) {
-  if (out ~ /^command:.*cmake_autogen/) return "program: moc"
+  if (out ~ /^command:.*cmake_autogen/ || out ~ /\/moc\/[^\/]+\/moc_[^\/]+\.cpp$/) return "program: moc"
   if (out ~ /^command:.*corvalin_checks/ || out ~ /^command:.*Check(Slots|Moc)/) return "checks: archives read"
   if (out ~ /^command:/) return "other commands (archives, copies, stamps)"
   if (out ~ /^checks\// || out ~ /^tools\/checks\//) return "check tool"
