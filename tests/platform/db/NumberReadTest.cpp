@@ -7,7 +7,7 @@
 namespace {
 
 // The DAO number and words of the refusal, or 0 when the read was taken.
-std::pair<int, QString> refusalOf(const std::function<void()> &read)
+std::pair<int, QString> readRefusalOf(const std::function<void()> &read)
 {
     try {
         read();
@@ -69,10 +69,10 @@ TEST_F(NumbersRead, EveryRecordsetTypeReadsNumbersAndRefusesATextInANumberColumn
         EXPECT_EQ(laps->singleValue("Time"), 0.0f);
         laps->moveNext();
         EXPECT_EQ(laps->wholeValue("Meters"), 7);
-        const auto lane = refusalOf([&] { laps->wholeValue("Lane"); });
+        const auto lane = readRefusalOf([&] { laps->wholeValue("Lane"); });
         EXPECT_EQ(lane.first, DbError::DataTypeMismatch);
         EXPECT_TRUE(lane.second.contains("Lane") && lane.second.contains("12x")) << lane.second.toStdString();
-        EXPECT_EQ(refusalOf([&] { laps->singleValue("Time"); }).first, DbError::DataTypeMismatch);
+        EXPECT_EQ(readRefusalOf([&] { laps->singleValue("Time"); }).first, DbError::DataTypeMismatch);
     }
 }
 
@@ -81,11 +81,11 @@ TEST_F(NumbersRead, AFieldOfAnotherKindOrAWholeNumberPastALongIsRefused)
     auto laps = db.openRecordset("Laps", RecordsetType::Table);
     // "12" is a text field's text, ten-thousandths a currency's stored form.
     for (const char *field : {"Note", "Fee"})
-        EXPECT_EQ(refusalOf([&] { laps->wholeValue(field); }).first, DbError::DataTypeMismatch) << field;
-    EXPECT_EQ(refusalOf([&] { laps->singleValue("Lane"); }).first, DbError::DataTypeMismatch);
+        EXPECT_EQ(readRefusalOf([&] { laps->wholeValue(field); }).first, DbError::DataTypeMismatch) << field;
+    EXPECT_EQ(readRefusalOf([&] { laps->singleValue("Lane"); }).first, DbError::DataTypeMismatch);
     auto big = db.openRecordset("SELECT 3000000000 AS Big", RecordsetType::Snapshot);
-    EXPECT_EQ(refusalOf([&] { big->wholeValue("Big"); }).first, DbError::NumericOverflow);
-    EXPECT_EQ(refusalOf([&] { laps->wholeValue("Nothing"); }).first, DbError::ItemNotFound);
+    EXPECT_EQ(readRefusalOf([&] { big->wholeValue("Big"); }).first, DbError::NumericOverflow);
+    EXPECT_EQ(readRefusalOf([&] { laps->wholeValue("Nothing"); }).first, DbError::ItemNotFound);
 }
 
 TEST_F(NumbersRead, AnEditedRowReadsTheValueSetAndACountReadsAsComputed)
@@ -108,7 +108,7 @@ TEST_F(NumbersRead, AScalarReadsAsAWholeNumber)
     EXPECT_EQ(db.scalarWhole("SELECT Meters FROM Laps WHERE LapKey = ?", {1}), 70000);
     EXPECT_EQ(db.scalarWhole("SELECT Lane FROM Laps WHERE LapKey = ?", {2}), 0) << "Null";
     EXPECT_EQ(db.scalarWhole("SELECT Lane FROM Laps WHERE LapKey = ?", {99}), 0) << "no row";
-    EXPECT_EQ(refusalOf([&] { db.scalarWhole("SELECT Lane FROM Laps WHERE LapKey = ?", {3}); }).first,
+    EXPECT_EQ(readRefusalOf([&] { db.scalarWhole("SELECT Lane FROM Laps WHERE LapKey = ?", {3}); }).first,
               DbError::DataTypeMismatch)
         << "'12x' is not read as 12";
 }
@@ -148,7 +148,7 @@ TEST_F(DatesRead, EveryRecordsetTypeReadsADateAndRefusesWhatIsNone)
         // Another program's texts, an impossible day and a number are no stored date.
         for (const char *left : {"03/09/2024", "2024-02-30", "45360", "2024-03-09T10:00:00"}) {
             meets->moveNext();
-            const auto refusal = refusalOf([&] { meets->dateValue("MeetDate"); });
+            const auto refusal = readRefusalOf([&] { meets->dateValue("MeetDate"); });
             EXPECT_EQ(refusal.first, DbError::DataTypeMismatch) << left;
             EXPECT_TRUE(refusal.second.contains("MeetDate") && refusal.second.contains(left)) << refusal.second.toStdString();
         }
@@ -160,8 +160,8 @@ TEST_F(DatesRead, AFieldOfAnotherKindIsRefusedAndAnEditedOrComputedDateIsRead)
     auto meets = db.openRecordset("Meets", RecordsetType::Dynaset);
     // A date's text in a text field is still a text.
     for (const char *field : {"Note", "Lanes"})
-        EXPECT_EQ(refusalOf([&] { meets->dateValue(field); }).first, DbError::DataTypeMismatch) << field;
-    EXPECT_EQ(refusalOf([&] { meets->dateValue("Nothing"); }).first, DbError::ItemNotFound);
+        EXPECT_EQ(readRefusalOf([&] { meets->dateValue(field); }).first, DbError::DataTypeMismatch) << field;
+    EXPECT_EQ(readRefusalOf([&] { meets->dateValue("Nothing"); }).first, DbError::ItemNotFound);
 
     meets->edit();
     meets->setValue("MeetDate", QDate(2025, 1, 2));
