@@ -57,6 +57,10 @@
 // after (1.10-1.34); leaving 1.14 before, 1.12 after. The swimmer's two
 // inserts still cost the engine a seventh more than the floor's (the
 // columns the program sets and its kind checks' triggers).
+// The unmatched swimmers had been born in 2279 (2005 plus 100,000 days): the
+// import refused each birthday and named it while the floor stored it, so the
+// two did not store the same rows; every swimmer now has a past birthday
+// (pairs at rest after: adding 1.16, 1.14, 1.16; leaving 1.15, 1.16, 1.14).
 // The file is written as real meet software writes it: 14-character IDs in
 // D3, hashed IDs in the D0 ID columns and the birth date in its own columns.
 
@@ -208,7 +212,9 @@ private:
                 SdifRecord d0 = benchRecord("D0");
                 SdifTestColumns::text(d0, 12, 39, benchLastName(who) + QStringLiteral(", ") + benchFirstName(who));
                 SdifTestColumns::text(d0, 40, 51, QStringLiteral("%1").arg(who, 12, 16, QChar(u'A')));
-                SdifTestColumns::text(d0, 56, 63, benchBirthday(who).toString(QStringLiteral("MMddyyyy")));
+                // A birthday in the past for every swimmer, so that the import
+                // stores each added swimmer's birthday as the floor does.
+                SdifTestColumns::text(d0, 56, 63, benchBirthday(s).toString(QStringLiteral("MMddyyyy")));
                 SdifTestColumns::text(d0, 52, 52, QStringLiteral("A"));
                 SdifTestColumns::text(d0, 66, 66, QStringLiteral("F"));
                 SdifTestColumns::number(d0, 68, 71, benchEvents[e % 5].distance);
