@@ -8,6 +8,7 @@
 #include "support/windows/ActionWays.h"
 #include "support/windows/Settle.h"
 #include "support/windows/Typing.h"
+#include "support/windows/VisibleWindows.h"
 
 #include "platform/windows/WindowAction.h"
 #include "foundation/times.h"
@@ -91,17 +92,6 @@ QList<StartedAction> everyAction(QWidget &window, ScriptedUi &ui, const std::vec
     for (const WayOut &way : ways)
         actions.append({QString::fromLatin1(way.what), [go = way.go] { go(false); }, true});
     return actions;
-}
-
-// The visible windows of the program, but menus.
-QSet<QWidget *> visibleWindows()
-{
-    QSet<QWidget *> shown;
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (top->isVisible() && !qobject_cast<QMenu *>(top))
-            shown.insert(top);
-    }
-    return shown;
 }
 
 // The cell opens holding a text its column refuses, typed key by key ("abc"),

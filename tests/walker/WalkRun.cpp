@@ -6,6 +6,7 @@
 #include "WalkerUi.h"
 #include "shell/WalkRoads.h"
 #include "support/windows/Settle.h"
+#include "support/windows/VisibleWindows.h"
 
 #include "shell/windows/Ledra6.h"
 #include "shell/windows/Ledra6Menus.h"
@@ -23,16 +24,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QSet<QWidget *> visibleWindows()
-{
-    QSet<QWidget *> shown;
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (top->isVisible() && !qobject_cast<QMenu *>(top))
-            shown.insert(top);
-    }
-    return shown;
-}
 
 // The windows shown since, in an order of their own (a set's is not the
 // same from run to run), each held: walking one may close another.
