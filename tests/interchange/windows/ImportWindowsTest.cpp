@@ -289,8 +289,11 @@ TEST_F(ImportWindows, TheFolderShownStaysInViewWhileTheTreeReadsAndSortsAndAfter
             << "current " << model->filePath(tree->currentIndex()).toStdString() << ", in view " << inView();
         tree->setFocus(Qt::TabFocusReason);
         QTest::keyClick(tree, Qt::Key_Tab);
-        settle();
+        // Not settle(): the tree's model reads and watches the folders above
+        // the meets and may post past settle's deadline on a loaded machine
+        // (seen under the sanitizers); the wait is for the focus itself.
         EXPECT_TRUE(QTest::qWaitFor([&] { return next.focusWidget() == control<QListWidget>(next, "File1"); }, 5000));
+        QCoreApplication::processEvents();
         EXPECT_TRUE(inView());
         keepScreenshot(next);
     }
