@@ -290,11 +290,12 @@ TEST_F(ImportWindows, TheFolderShownStaysInViewWhileTheTreeReadsAndSortsAndAfter
         tree->setFocus(Qt::TabFocusReason);
         QTest::keyClick(tree, Qt::Key_Tab);
         // Not settle(): the tree's model reads and watches the folders above
-        // the meets and may post past settle's deadline on a loaded machine
-        // (seen under the sanitizers); the wait is for the focus itself.
+        // the meets, which tests beside this one keep changing, and may post
+        // past settle's deadline on a loaded machine (seen under the
+        // sanitizers); a folder added above moves the row until the reveal
+        // that follows it has run.
         EXPECT_TRUE(QTest::qWaitFor([&] { return next.focusWidget() == control<QListWidget>(next, "File1"); }, 5000));
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(inView());
+        EXPECT_TRUE(QTest::qWaitFor(inView, 5000));
         keepScreenshot(next);
     }
 }
