@@ -9,6 +9,7 @@
 #   bash scripts/build-cost.sh [folder]      JOBS=3 by default
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/compiler.sh
 build="${1:-build-cost}"
 jobs="${JOBS:-3}"
 rm -rf "$build"

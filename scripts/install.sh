@@ -11,6 +11,7 @@ cd "$(dirname "$0")/.."
 prefix="${1:-$HOME/.local}"
 build=build-install
 bash scripts/install-deps.sh
+source scripts/compiler.sh
 # The build's checks guard the sources as they change: an install builds the
 # program alone, without the checks tool beside it.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVALIN_BENCHMARKS=OFF -DCORVALIN_CHECKS=OFF >/dev/null

@@ -8,7 +8,7 @@ source="$1"
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 mkdir -p "$root/tree/scripts" "$root/bin"
-cp "$source/scripts/install.sh" "$root/tree/scripts/"
+cp "$source/scripts/install.sh" "$source/scripts/compiler.sh" "$root/tree/scripts/"
 printf '#!/usr/bin/env bash\nexit 0\n' >"$root/tree/scripts/install-deps.sh"
 cat >"$root/bin/cmake" <<'FAKE'
 #!/usr/bin/env bash
