@@ -2,6 +2,7 @@
 // an empty club. Properties: a file that is not whole records and padding,
 // or any run that stores nothing, leaves every table as it was; one that
 // stores adds the families and swimmers its report counts.
+#include "foundation/TextLineReader.h"
 #include "interchange/Parents5File.h"
 #include "interchange/RecordFileEnd.h"
 #include "platform/db/Database.h"
@@ -18,9 +19,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
     if (!check.stored(report))
         return 0;
     // Whole records, and after them nothing but padding (NUL bytes, blanks,
-    // line ends: a copy's end, no record).
+    // line ends: a copy's end, no record) up to the end or to a Ctrl-Z (what
+    // a DOS copy appends, whatever follows it).
     const QByteArray all(reinterpret_cast<const char *>(bytes), qsizetype(size));
-    FUZZ_CHECK(RecordFileEnd::isPadding(all.mid(qsizetype(size / Parents5File::RecordSize) * Parents5File::RecordSize)));
+    const QByteArray after = all.mid(qsizetype(size / Parents5File::RecordSize) * Parents5File::RecordSize);
+    const qsizetype endMark = after.indexOf(TextLineReader::EndMarkByte);
+    FUZZ_CHECK(RecordFileEnd::isPadding(endMark < 0 ? after : after.left(endMark)));
     FUZZ_CHECK(report.familiesAdded <= int(size / Parents5File::RecordSize));
     FUZZ_CHECK(check.added(QStringLiteral("Parents")) == report.familiesAdded);
     FUZZ_CHECK(check.added(QStringLiteral("Kids")) == report.swimmersAdded);
