@@ -236,7 +236,8 @@ void SDIFile::recordLoop(ImportHost &host)
 {
     // A record pushed back after the last line is still processed.
     while (std::optional<SdifRecord> record = getRec()) {
-        const QString code = record->code();
+        // Compared where it stands: a copy of the code cost an allocation a record.
+        const QStringView code = QStringView(record->text()).first(2);
         if (code == u"C1") {
             m_clubCode = sdifClubCode(*record);
             m_ownClub = TeamInitials::sameClub(m_clubCode, m_teamInitials);
@@ -256,7 +257,7 @@ void SDIFile::recordLoop(ImportHost &host)
             const int line = m_line;
             QString id;
             if (std::optional<SdifRecord> next = getRec()) {
-                if (next->code() == u"D3")
+                if (next->text().startsWith(u"D3"))
                     id = next->trimmed(3, 16);
                 else
                     pushBack(*next);
@@ -309,8 +310,6 @@ bool SDIFile::ownClub() const
 {
     return m_ownClub;
 }
-
-
 
 void SDIFile::enterSwimmer(const SdifRecord &d0, int line, const QString &id, ImportHost &host)
 {
