@@ -75,7 +75,9 @@
 // million against 4.98 before, 7.21 against 5.07 after). Pairs near rest
 // (load 0.3 to 1.0), the builds before and after alternately, six runs each:
 // leaving 1.13 before (1.12 to 1.14), 1.07 after (1.06 to 1.08); adding 1.13
-// before (1.12 to 1.13), 1.08 after (1.06 to 1.08).
+// before (1.12 to 1.13), 1.08 after (1.06 to 1.08). The GCC build, the same
+// way (load 0.8 to 1.0): leaving 1.12 to 1.16 before, 1.08 to 1.11 after;
+// adding 1.13 to 1.17 before, 1.08 to 1.11 after.
 
 #include "BenchSize.h"
 #include "BenchCallgrind.h"
