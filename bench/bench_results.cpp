@@ -63,6 +63,21 @@
 // (pairs at rest after: adding 1.16, 1.14, 1.16; leaving 1.15, 1.16, 1.14).
 // The file is written as real meet software writes it: 14-character IDs in
 // D3, hashed IDs in the D0 ID columns and the birth date in its own columns.
+// Leaving sat at its goal (pairs at rest 1.13, 1.14, 1.14). What the import
+// did beyond the floor was its own: each value of the bulk insert built as a
+// variant and bound through it (11 a swim), a record's times kept in a list,
+// names folded into copies to compare them, a record's code copied twice.
+// The bulk insert now binds each value as it stands (BoundValues), through
+// the same statement and kind checks: instructions (callgrind, full size)
+// leaving 701 million against 654 (1.07) before, 672 against 654 (1.03)
+// after; adding 991 against 930 (1.07) before, 955 against 930 (1.03) after.
+// First-level instruction-cache misses stayed near their share (leaving 7.39
+// million against 4.98 before, 7.21 against 5.07 after). Pairs near rest
+// (load 0.3 to 1.0), the builds before and after alternately, six runs each:
+// leaving 1.13 before (1.12 to 1.14), 1.07 after (1.06 to 1.08); adding 1.13
+// before (1.12 to 1.13), 1.08 after (1.06 to 1.08). The GCC build, the same
+// way (load 0.8 to 1.0): leaving 1.12 to 1.16 before, 1.08 to 1.11 after;
+// adding 1.13 to 1.17 before, 1.08 to 1.11 after.
 
 #include "BenchSize.h"
 #include "BenchCallgrind.h"

@@ -5,6 +5,7 @@
 #include "foundation/TableAccess.h"
 #include "foundation/course.h"
 #include "foundation/times.h"
+#include "platform/db/BoundValues.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
@@ -88,7 +89,6 @@ qint32 SwimEvents::Addevent(qint32 strokeKey, qint32 meetKey, qint32 kidKey, qin
 
 namespace {
 
-constexpr int SwimColumns = 11;
 // Rows a statement stores: the relations' checks and each statement's own
 // journal then run once for many rows.
 constexpr qsizetype SwimsPerStatement = 256;
@@ -99,6 +99,22 @@ QString swimInsert(qsizetype rows)
     return QStringLiteral("INSERT INTO SwimEvents (strokeKey, meetKey, kidKey, Distance, swimtime, courseKey, Place, "
                           "Points, attached, SplitEventKey, swimTypeKey) VALUES ") +
            values.join(u',');
+}
+
+// One swim's values in the order of swimInsert's columns.
+void bindSwim(BoundValues &values, const SwimEvents::SwimRow &swim, const course &courses)
+{
+    values.whole(swim.strokeKey);
+    values.whole(swim.meetKey);
+    values.whole(swim.kidKey);
+    values.whole(swim.distance);
+    values.real(double(times::inHundredths(swim.swimtime)));
+    values.whole(courses.getKey(swim.courseText));
+    values.wholeOrNone(swim.place);
+    values.realOrNone(swim.points ? std::optional<double>(*swim.points) : std::nullopt);
+    values.truthOrNone(swim.attached);
+    values.wholeOrNone(swim.splitEventKey);
+    values.wholeOrNone(swim.swimTypeKey);
 }
 
 } // namespace
@@ -114,18 +130,10 @@ QList<qint32> SwimEvents::addEvents(const QList<SwimRow> &swims)
     Transaction unit(db);
     for (qsizetype first = 0; first < swims.size(); first += SwimsPerStatement) {
         const qsizetype count = std::min(SwimsPerStatement, swims.size() - first);
-        QVariantList values;
-        values.reserve(count * SwimColumns);
-        for (qsizetype i = first; i < first + count; ++i) {
-            const SwimRow &swim = swims[i];
-            values << swim.strokeKey << swim.meetKey << swim.kidKey << int(swim.distance) << double(times::inHundredths(swim.swimtime))
-                   << int(courses.getKey(swim.courseText)) << (swim.place ? QVariant(int(*swim.place)) : QVariant())
-                   << (swim.points ? QVariant(double(*swim.points)) : QVariant())
-                   << (swim.attached ? QVariant(*swim.attached) : QVariant())
-                   << (swim.splitEventKey ? QVariant(*swim.splitEventKey) : QVariant())
-                   << (swim.swimTypeKey ? QVariant(*swim.swimTypeKey) : QVariant());
-        }
-        db.execute(count == SwimsPerStatement ? full : swimInsert(count), values);
+        db.executeBound(count == SwimsPerStatement ? full : swimInsert(count), [&](BoundValues &values) {
+            for (qsizetype i = first; i < first + count; ++i)
+                bindSwim(values, swims[i], courses);
+        });
     }
     // The transaction holds the table: the engine numbers the rows one after
     // another, the last of them last.

@@ -27,6 +27,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -235,7 +236,8 @@ void SDIFile::recordLoop(ImportHost &host)
 {
     // A record pushed back after the last line is still processed.
     while (std::optional<SdifRecord> record = getRec()) {
-        const QString code = record->code();
+        // Compared where it stands: a copy of the code cost an allocation a record.
+        const QStringView code = QStringView(record->text()).first(2);
         if (code == u"C1") {
             m_clubCode = sdifClubCode(*record);
             m_ownClub = TeamInitials::sameClub(m_clubCode, m_teamInitials);
@@ -255,7 +257,7 @@ void SDIFile::recordLoop(ImportHost &host)
             const int line = m_line;
             QString id;
             if (std::optional<SdifRecord> next = getRec()) {
-                if (next->code() == u"D3")
+                if (next->text().startsWith(u"D3"))
                     id = next->trimmed(3, 16);
                 else
                     pushBack(*next);
@@ -308,8 +310,6 @@ bool SDIFile::ownClub() const
 {
     return m_ownClub;
 }
-
-
 
 void SDIFile::enterSwimmer(const SdifRecord &d0, int line, const QString &id, ImportHost &host)
 {
@@ -508,29 +508,32 @@ void SDIFile::storeSwims(const SdifRecord &d0, int line, qint32 kidKey, bool for
 {
     static constexpr Round prelim{98, 105, 106, "prelim"};
     static constexpr Round finals{116, 123, 124, "finals"};
-    std::vector<TakenTime> taken;
+    // At most two rows (Both), kept in place: a list would cost an
+    // allocation a record.
+    std::array<TakenTime, 2> taken{};
+    std::size_t rows = 0;
     if (m_choice == TimeChoice::Both) {
         // Both rounds, whatever their course columns hold.
         for (const Round &round : {prelim, finals}) {
             if (const std::optional<float> time = swimTime(d0, line, round.first, round.last, round.what))
-                taken.push_back({*time, courseOr(d0, round.courseColumn, m_fileCourseKey)});
+                taken[rows++] = {*time, courseOr(d0, round.courseColumn, m_fileCourseKey)};
         }
     } else if (m_useSeed) {
         if (const std::optional<float> seed = swimTime(d0, line, 89, 96, "seed"))
-            taken.push_back({*seed, courseOr(d0, 97, m_fileCourseKey)});
+            taken[rows++] = {*seed, courseOr(d0, 97, m_fileCourseKey)};
     } else {
         // Each round is read (and named) in file order.
         const std::optional<TakenTime> p = roundTime(d0, line, prelim);
         if (const std::optional<TakenTime> chosen = chooseTime(p, roundTime(d0, line, finals)))
-            taken.push_back(*chosen);
+            taken[rows++] = *chosen;
     }
     // The distance is named once, and only for a swim that would be stored.
-    if (taken.empty() || !swimDistance(d0, line))
+    if (rows == 0 || !swimDistance(d0, line))
         return;
     const Standing standing{standingValue(d0, line, 136, 138, SkippedKind::Place),
                             standingValue(d0, line, 139, 142, SkippedKind::Points)};
-    for (const TakenTime &time : taken)
-        storeSwim(d0, kidKey, time, standing, forSplits);
+    for (std::size_t row = 0; row < rows; ++row)
+        storeSwim(d0, kidKey, taken[row], standing, forSplits);
 }
 
 std::optional<double> SDIFile::standingValue(const SdifRecord &d0, int line, int first, int last, SkippedKind kind)

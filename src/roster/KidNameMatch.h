@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/CaseFold.h"
+
 #include <QString>
 
 // The one place of the rules by which a name read from a file or typed finds
@@ -20,6 +22,10 @@ inline QString folded(const QString &name)
 // stored value is not trimmed).
 inline bool sameName(const QString &stored, const QString &given)
 {
+    // Plain ASCII folds to its small letters alone: compared in place, with
+    // no folded copies, as an import compares names once a swimmer.
+    if (CaseFold::plainAscii(stored) && CaseFold::plainAscii(given))
+        return stored.compare(given.trimmed(), Qt::CaseInsensitive) == 0;
     return folded(stored) == folded(given.trimmed());
 }
 

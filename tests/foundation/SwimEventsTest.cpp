@@ -129,3 +129,22 @@ TEST_F(Swims, ABulkInsertStoresEveryRowAsAddeventDoesOrNoneOfThem)
     EXPECT_EQ(db.scalar("SELECT Distance FROM SwimEvents WHERE eventKey = ?", {manyKeys[599]}).toInt(), 600);
     EXPECT_EQ(db.scalar("SELECT count(*) FROM SwimEvents").toInt(), 603);
 }
+
+// The flags and keys a bulk insert takes are stored as the variants' codec
+// stores them (True -1), none where none is given, and the table's kinds
+// hold for the bulk path too: a distance no swim can be refuses the list.
+TEST_F(Swims, ABulkInsertStoresFlagsAndKeysAsGivenAndItsKindsHold)
+{
+    relateToSwimmersMeetsAndStrokes();
+    db.execute("INSERT INTO Kids (KidKey, Frname) VALUES (7, 'Ann')");
+    db.execute("INSERT INTO Meets (Meetkey, MeetName) VALUES (3, 'Winter Invite')");
+    swims.addEvents({{.strokeKey = 1, .meetKey = 3, .kidKey = 7, .distance = 50, .attached = true, .splitEventKey = 0, .swimTypeKey = 2},
+                     {.strokeKey = 1, .meetKey = 3, .kidKey = 7, .distance = 50, .attached = false, .splitEventKey = 1},
+                     {.strokeKey = 1, .meetKey = 3, .kidKey = 7, .distance = 50}});
+    EXPECT_EQ(column("SELECT quote(attached) AS q FROM SwimEvents ORDER BY eventKey", "q"), QVariantList({"-1", "0", "NULL"}));
+    EXPECT_EQ(column("SwimEvents", "SplitEventKey"), QVariantList({0, 1, QVariant()}));
+    EXPECT_EQ(column("SwimEvents", "swimTypeKey"), QVariantList({2, QVariant(), QVariant()}));
+
+    EXPECT_THROW(swims.addEvents({{.strokeKey = 1, .meetKey = 3, .kidKey = 7, .distance = 50}, {.strokeKey = 1, .meetKey = 3, .kidKey = 7, .distance = 0}}), DbError);
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM SwimEvents").toInt(), 3);
+}

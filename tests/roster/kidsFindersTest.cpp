@@ -2,6 +2,7 @@
 
 #include "platform/db/Recordset.h"
 #include "roster/KidNameIndex.h"
+#include "roster/KidNameMatch.h"
 
 #include <QDate>
 
@@ -244,4 +245,35 @@ TEST_F(KidsFinders, TheNameIndexFindsWhomTheTableLookupFinds)
         EXPECT_EQ(unasked.findKeybyName("Smith", first), swimmers.findKeybyName("Smith", first)) << first;
     EXPECT_EQ(unasked.findKeybyName("Smith", "semary"), 0);
     EXPECT_EQ(unasked.findKeybyName("Smith", "osie"), added);
+}
+
+// Plain ASCII names are compared in place: they agree with the folded
+// copies every other name is compared by, blanks around the given name and
+// letters outside ASCII included.
+TEST(KidNameMatchTest, SameNameAgreesWithTheFoldedCopies)
+{
+    struct Case
+    {
+        QString stored, given;
+        bool same;
+    };
+    const Case cases[] = {
+        {"Smith", "Smith", true},
+        {"Smith", " sMITH\t", true},
+        {"Smith", "Smyth", false},
+        {"Smith", "Smit", false},
+        {"Smith ", "Smith", false},
+        {"", "   ", true},
+        {"O'Brien", "o'brien\r\n", true},
+        {"k", QString(QChar(0x212A)), true},
+        {QString::fromUtf8("Müller"), QString::fromUtf8(" MÜLLER "), true},
+        {QString::fromUtf8("Müller"), "Muller", false},
+        {"Smith", QString::fromUtf8("Smith\u00A0"), true},
+        {"ss", QString::fromUtf8("ß"), false},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(KidNameMatch::sameName(c.stored, c.given), c.same) << qPrintable(c.stored + " / " + c.given);
+        EXPECT_EQ(KidNameMatch::sameName(c.stored, c.given), c.stored.toCaseFolded() == c.given.trimmed().toCaseFolded())
+            << qPrintable(c.stored + " / " + c.given);
+    }
 }

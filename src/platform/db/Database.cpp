@@ -1,5 +1,6 @@
 #include "platform/db/Database.h"
 
+#include "platform/db/BoundValues.h"
 #include "platform/db/CaseFold.h"
 #include "platform/db/Currency.h"
 #include "platform/db/DatabaseChanges.h"
@@ -352,11 +353,18 @@ Statement &Database::keepStatement(const QString &sql, Statement statement)
 
 int Database::execute(const QString &sql, const QVariantList &params)
 {
+    return executeBound(sql, [&params](BoundValues &values) { values.list(params); });
+}
+
+int Database::executeBound(const QString &sql, const std::function<void(BoundValues &)> &bind)
+{
     const SqlDoor::Text text(m_door.get());
     const KindGuard::Plain plain(m_kinds.get());
     Statement &statement = cachedStatement(sql);
     settleAll();
-    statement.bindParameters(params);
+    BoundValues values(statement);
+    bind(values);
+    statement.expectParameters(values.count());
     Statement::Reset reset(statement);
     const qint64 before = sqlite3_total_changes64(m_db);
     while (statement.step()) {

@@ -20,6 +20,7 @@
 #include <vector>
 
 struct sqlite3;
+class BoundValues;
 class DatabaseChanges;
 class KindGuard;
 class QTimer;
@@ -77,6 +78,9 @@ public:
     // Runs one SQL statement with its values bound to its ? parameters in
     // order; gives the rows it inserted, changed or deleted.
     int execute(const QString &sql, const QVariantList &params = {});
+    // The same with the values bound by bind in their order, as they stand
+    // (BoundValues): a statement of many rows binds no variant a value.
+    int executeBound(const QString &sql, const std::function<void(BoundValues &)> &bind);
     // The first column of the first row (Null when there is none), converted
     // by the column's field type; an expression (COUNT, SUM) comes as stored.
     QVariant scalar(const QString &sql, const QVariantList &params = {});

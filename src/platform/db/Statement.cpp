@@ -127,19 +127,15 @@ void Statement::bind(int index, const QVariant &stored)
     switch (stored.metaType().id()) {
     case QMetaType::UnknownType:
     case QMetaType::Nullptr:
-        rc = sqlite3_bind_null(m_stmt, index);
-        break;
+        return bindNull(index);
     // Plain numbers are read where they stand: a bulk insert binds
     // thousands, and the variant's conversion cost more than the binding.
     case QMetaType::LongLong:
-        rc = sqlite3_bind_int64(m_stmt, index, *static_cast<const qlonglong *>(stored.constData()));
-        break;
+        return bindWhole(index, *static_cast<const qlonglong *>(stored.constData()));
     case QMetaType::Int:
-        rc = sqlite3_bind_int64(m_stmt, index, *static_cast<const int *>(stored.constData()));
-        break;
+        return bindWhole(index, *static_cast<const int *>(stored.constData()));
     case QMetaType::Double:
-        rc = sqlite3_bind_double(m_stmt, index, *static_cast<const double *>(stored.constData()));
-        break;
+        return bindReal(index, *static_cast<const double *>(stored.constData()));
     case QMetaType::QByteArray: {
         const QByteArray bytes = stored.toByteArray();
         rc = sqlite3_bind_blob64(m_stmt, index, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);
@@ -161,13 +157,36 @@ void Statement::bind(int index, const QVariant &stored)
         raise(m_db, rc);
 }
 
-void Statement::bindParameters(const QVariantList &values, int first)
+void Statement::bindWhole(int index, qint64 value)
+{
+    if (const int rc = sqlite3_bind_int64(m_stmt, index, value); rc != SQLITE_OK)
+        raise(m_db, rc);
+}
+
+void Statement::bindReal(int index, double value)
+{
+    if (const int rc = sqlite3_bind_double(m_stmt, index, value); rc != SQLITE_OK)
+        raise(m_db, rc);
+}
+
+void Statement::bindNull(int index)
+{
+    if (const int rc = sqlite3_bind_null(m_stmt, index); rc != SQLITE_OK)
+        raise(m_db, rc);
+}
+
+void Statement::expectParameters(qsizetype given, int first) const
 {
     const int expected = parameterCount() - first + 1;
-    if (values.size() != expected) {
+    if (given != expected) {
         throw DbError(DbError::TooFewParameters,
-                      QStringLiteral("Wrong number of parameters: %1 given, %2 expected.").arg(values.size()).arg(expected));
+                      QStringLiteral("Wrong number of parameters: %1 given, %2 expected.").arg(given).arg(expected));
     }
+}
+
+void Statement::bindParameters(const QVariantList &values, int first)
+{
+    expectParameters(values.size(), first);
     for (int i = 0; i < values.size(); ++i) {
         const QVariant &value = values[i];
         if (isPlainParameter(value))

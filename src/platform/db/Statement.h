@@ -29,6 +29,12 @@ public:
     int parameterCount() const;
     // Binds a value in stored form (ValueCodec) to parameter index (from 1).
     void bind(int index, const QVariant &stored);
+    // A value as it stands, with no variant: a bulk insert binds thousands.
+    void bindWhole(int index, qint64 value);
+    void bindReal(int index, double value);
+    void bindNull(int index);
+    // Refuses a number of values other than the parameters from first on.
+    void expectParameters(qsizetype given, int first = 1) const;
     // The same for a value that stays as it is until the statement has
     // stepped: a text is not copied.
     void bindKept(int index, const QVariant &stored);

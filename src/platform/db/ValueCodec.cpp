@@ -83,7 +83,7 @@ double numberOf(const FieldDef &field, const QVariant &value)
     if (isCurrency(value))
         return value.value<Currency>().toDouble();
     if (value.metaType().id() == QMetaType::Bool)
-        return value.toBool() ? -1 : 0;
+        return double(ValueCodec::truth(value.toBool()));
     bool ok = false;
     const double number = isText(value) ? value.toString().trimmed().toDouble(&ok) : value.toDouble(&ok);
     if (!ok || !std::isfinite(number))
@@ -277,7 +277,7 @@ QVariant ValueCodec::parameter(const QVariant &value)
         return {};
     switch (value.metaType().id()) {
     case QMetaType::Bool:
-        return qlonglong(value.toBool() ? -1 : 0);
+        return qlonglong(truth(value.toBool()));
     case QMetaType::Float:
     case QMetaType::Double:
         return value.toDouble();

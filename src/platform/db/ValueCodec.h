@@ -29,6 +29,8 @@ public:
     // ten-thousandths).
     static QVariant parameter(const QVariant &value);
 
+    // A Boolean as stored: true is -1, false 0.
+    static qint64 truth(bool value) { return value ? -1 : 0; }
     static QString dateText(const QDate &date);
     static QString dateTimeText(const QDateTime &dateTime);
 
